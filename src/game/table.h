@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+namespace korvane {
+
+// A fixed array indexed from 1 to N. Slot 0 exists and is never used, so the
+// numbers the rules speak of (territory 1..117, player 1..10, continent
+// 1..11) are the indices themselves. Debug builds check every index.
+template <typename T, int N>
+struct Table {
+  std::array<T, N + 1> slots{};
+
+  static constexpr int kLast = N;
+
+  constexpr T& operator[](int i) {
+    assert(i >= 0 && i <= N);
+    return slots[static_cast<std::size_t>(i)];
+  }
+  constexpr const T& operator[](int i) const {
+    assert(i >= 0 && i <= N);
+    return slots[static_cast<std::size_t>(i)];
+  }
+
+  constexpr void Fill(const T& value) { slots.fill(value); }
+
+  friend constexpr bool operator==(const Table&, const Table&) = default;
+};
+
+}  // namespace korvane
