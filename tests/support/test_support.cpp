@@ -1,0 +1,1 @@
+// The fake services of tests/support are compiled into this library.
