@@ -1,17 +1,45 @@
 #pragma once
 
+#include <cassert>
+
 #include "game/game_state.h"
 #include "maps/live_map.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/score_book.h"
+#include "platform/ui.h"
+#include "turns/lan_seam.h"
+#include "turns/queues.h"
 
 namespace korvane {
 
-// Everything of one game: its state and the live tables of its map. Rules
-// take the Game they work on, so two games can run side by side (a LAN host
-// and a joiner in one test). The playback queues, the computer player's
-// working state and the services join it with the rules that use them.
+// Everything of one game: its state, the live tables of its map, the two
+// playback queues and the services it talks to. Rules take the Game they work
+// on, so two games can run side by side (a LAN host and a joiner in one
+// test). The computer player's working state joins it with the computer.
 struct Game {
   GameState state;
   LiveMap map;
+  ActionQueue actions;
+  MessageLog messages;
+  bool busy = false;      // a playback that began with the ActionQueue is running
+  CardExchange exchange;  // what the card window shows
+
+  // Services; the owner of the game wires them before the first rule runs.
+  Ui* ui = nullptr;
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  ScoreBook* scores = nullptr;    // none: nothing is recorded
+  LanPlayback* lan = nullptr;     // none: a local game
+
+  Ui& UI() {
+    assert(ui);
+    return *ui;
+  }
+  Random& Rng() {
+    assert(random);
+    return *random;
+  }
 
   // A game as the program starts: the World map selected, no game loaded.
   Game();

@@ -152,6 +152,8 @@ struct GameState {
   Table<YesNo, kMaxTerritories> territoryMark = AllNo();
   Table<YesNo, kMaxTerritories> territoryPicked = AllNo();
   std::string statusText;
+  bool drawMarked = false;       // switch: territory updates queued now are highlighted
+  std::int32_t shownLosses = 0;  // the losses the status panel shows
 
   CommandState commands;
 

@@ -1,1 +1,0 @@
-// The fake services of tests/support are compiled into this library.
