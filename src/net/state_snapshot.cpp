@@ -1,0 +1,288 @@
+#include "net/state_snapshot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+namespace korvane {
+
+namespace {
+
+namespace L = snapshot_layout;
+
+constexpr std::int32_t kDeckSize = 44;  // 14 + 14 + 14 + 2
+constexpr int kWorldTerritories = 42;
+constexpr int kEuropeTerritories = 46;
+constexpr int kEuropeOnlyTerritory = 44;
+
+constexpr std::int32_t Power10(int n) {
+  std::int32_t v = 1;
+  for (int i = 0; i < n; ++i) v *= 10;
+  return v;
+}
+
+// Appends fields left to right; the layout's offsets follow from the widths.
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::string& out) : out_(out) {}
+
+  // Right-aligned, space-filled. Capped so the text never exceeds the width:
+  // a too-wide value would shift every later field.
+  void Number(std::int32_t value, int width) {
+    const std::int32_t most = Power10(width) - 1;
+    const std::int32_t least = width == 1 ? 0 : -(Power10(width - 1) - 1);
+    value = std::clamp(value, least, most);
+    char digits[12];
+    const auto res = std::to_chars(std::begin(digits), std::end(digits), value);
+    const auto len = static_cast<std::size_t>(res.ptr - digits);
+    out_.append(static_cast<std::size_t>(width) - len, ' ');
+    out_.append(digits, len);
+  }
+
+  void Flag(bool set) { out_.push_back(set ? '1' : '0'); }
+  void Char(char c) { out_.push_back(c); }
+
+  void Text(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    text = text.substr(0, w);
+    out_.append(text);
+    out_.append(w - text.size(), ' ');
+  }
+
+ private:
+  std::string& out_;
+};
+
+// Reads fields left to right. A field cut short by the end of the text reads
+// what is there; a field past the end reads as 0, unset or empty.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view text) : text_(text) {}
+
+  std::int32_t Number(int width) {
+    std::string_view f = Take(width);
+    std::size_t i = 0;
+    while (i < f.size() && f[i] == ' ') ++i;
+    bool negative = false;
+    if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
+    std::int32_t v = 0;  // at most six digits: no overflow
+    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) v = v * 10 + (f[i] - '0');
+    return negative ? -v : v;
+  }
+
+  bool Flag() {
+    std::string_view f = Take(1);
+    return !f.empty() && f[0] != '0';
+  }
+
+  char Char() {
+    std::string_view f = Take(1);
+    return f.empty() ? '\0' : f[0];
+  }
+
+  std::string Text(int width) {
+    std::string_view f = Take(width);
+    while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+    return std::string(f);
+  }
+
+ private:
+  std::string_view Take(int width) {
+    const auto w = static_cast<std::size_t>(width);
+    std::string_view f = pos_ < text_.size() ? text_.substr(pos_, w) : std::string_view{};
+    pos_ += w;
+    return f;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+void WriteSnapshot(std::string& out, const GameState& s, const LanPresentation& shown,
+                   int currentPlayer) {
+  FieldWriter w(out);
+  w.Number(currentPlayer, 1);
+  for (int t = 1; t <= L::kTerritories; ++t) {
+    w.Number(s.territories[t].armies, 4);
+    w.Number(s.territories[t].owner, 1);
+  }
+  for (int p = 1; p <= L::kPlayers; ++p) {
+    const PlayerSlot& ps = s.players[p];
+    w.Number(ps.territoryCountOwned, 3);
+    w.Number(ps.armyCount, 5);
+    w.Number(ps.continentBonus, 3);
+    for (std::int32_t c : ps.cards) w.Number(c, 1);
+    for (int c = 1; c <= L::kContinents; ++c) w.Number(ps.continentOwned[c], 1);
+    w.Number(ps.losses, 6);
+    w.Number(ps.capitalTerritory, 3);
+  }
+  for (std::int32_t c : s.cardDeck) w.Number(c, 2);
+  w.Number(s.humanCount, 2);
+  w.Number(s.playerCount, 2);
+  for (int p = 1; p <= L::kPlayers; ++p) w.Number(s.turnsTaken[p], 4);
+  w.Char(ToStoredChar(s.attackMode));
+  w.Flag(s.hiddenTerritories);
+  w.Flag(s.capitalCities);
+  w.Flag(shown.drawMarked);
+  w.Number(shown.subjectTerritory, 3);
+  w.Number(s.setupRound, 4);
+  for (std::int32_t c : shown.exchange.cards) w.Number(c, 2);
+  w.Number(shown.exchange.armies, 2);
+  w.Number(shown.exchange.player, 2);
+  w.Number(shown.shownArmies, 4);
+  w.Number(shown.shownOwner, 1);
+  w.Number(shown.continentNumber, 2);
+  w.Flag(shown.shownHighlight);
+  const int names = std::clamp(s.playerCount, 0, L::kPlayers);
+  for (int p = 1; p <= names; ++p) w.Text(s.playerNames[p], L::kNameWidth);
+}
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+std::string BuildSnapshot(const GameState& state, const LanPresentation& shown) {
+  return BuildSnapshotAs(state, shown, state.currentPlayer);
+}
+
+std::string BuildSnapshotAs(const GameState& state, const LanPresentation& shown, int player) {
+  std::string out;
+  out.reserve(L::kMaxSnapshotLength);
+  WriteSnapshot(out, state, shown, player);
+  return out;
+}
+
+DecodedSnapshot DecodeSnapshot(std::string_view snapshot) {
+  DecodedSnapshot d;
+  FieldReader r(snapshot);
+  d.currentPlayer = r.Number(1);
+  for (int t = 1; t <= L::kTerritories; ++t) {
+    d.territories[t].armies = r.Number(4);
+    d.territories[t].owner = r.Number(1);
+  }
+  for (int p = 1; p <= L::kPlayers; ++p) {
+    SnapshotPlayer& sp = d.players[p];
+    sp.territoryCountOwned = r.Number(3);
+    sp.armyCount = r.Number(5);
+    sp.continentBonus = r.Number(3);
+    for (std::int32_t& c : sp.cards) c = r.Number(1);
+    for (int c = 1; c <= L::kContinents; ++c) sp.continentOwned[c] = r.Number(1);
+    sp.losses = r.Number(6);
+    sp.capitalTerritory = r.Number(3);
+  }
+  for (std::int32_t& c : d.cardDeck) c = r.Number(2);
+  d.humanCount = r.Number(2);
+  d.playerCount = r.Number(2);
+  for (int p = 1; p <= L::kPlayers; ++p) d.turnsTaken[p] = r.Number(4);
+  d.attackMode = AttackModeFromChar(r.Char());
+  d.hiddenTerritories = r.Flag();
+  d.capitalCities = r.Flag();
+  LanPresentation& shown = d.presentation;
+  shown.drawMarked = r.Flag();
+  shown.subjectTerritory = r.Number(3);
+  d.setupRound = r.Number(4);
+  for (std::int32_t& c : shown.exchange.cards) c = r.Number(2);
+  shown.exchange.armies = r.Number(2);
+  shown.exchange.player = r.Number(2);
+  shown.shownArmies = r.Number(4);
+  shown.shownOwner = r.Number(1);
+  shown.continentNumber = r.Number(2);
+  shown.shownHighlight = r.Flag();
+  // Names follow for the players the snapshot itself counts.
+  const int names = std::clamp(d.playerCount, 0, L::kPlayers);
+  for (int p = 1; p <= names; ++p) d.playerNames[p] = r.Text(L::kNameWidth);
+  return d;
+}
+
+MapId SnapshotMap(const DecodedSnapshot& snapshot) {
+  return snapshot.territories[kEuropeOnlyTerritory].owner == 0 ? MapId::World : MapId::Europe;
+}
+
+std::string_view CheckSnapshot(const DecodedSnapshot& d) {
+  if (!InRange(d.playerCount, 3, L::kPlayers)) return "playerCount";
+  if (d.humanCount != 1) return "humanCount";
+  const int n = d.playerCount;
+  if (!InRange(d.currentPlayer, 1, n)) return "currentPlayer";
+
+  const int mapTerritories =
+      SnapshotMap(d) == MapId::World ? kWorldTerritories : kEuropeTerritories;
+  for (int t = 1; t <= L::kTerritories; ++t) {
+    const TerritoryState& ts = d.territories[t];
+    if (ts.armies < 0) return "territory armies";
+    // Off the map nobody owns anything; on it, only the game's players.
+    if (!InRange(ts.owner, 0, t <= mapTerritories ? n : 0)) return "territory owner";
+  }
+
+  std::int32_t cardsInPlay = 0;
+  for (std::int32_t c : d.cardDeck) {
+    if (c < 0) return "cardDeck";
+    cardsInPlay += c;
+  }
+  for (int p = 1; p <= L::kPlayers; ++p) {
+    const SnapshotPlayer& sp = d.players[p];
+    if (!InRange(sp.territoryCountOwned, 0, mapTerritories)) return "territoryCountOwned";
+    if (sp.armyCount < 0) return "armyCount";
+    if (sp.continentBonus < 0) return "continentBonus";
+    for (std::int32_t c : sp.cards) {
+      if (c < 0) return "cards";
+      cardsInPlay += c;
+    }
+    for (int c = 1; c <= L::kContinents; ++c) {
+      if (!InRange(sp.continentOwned[c], 0, 1)) return "continentOwned";
+    }
+    if (sp.losses < 0) return "losses";
+    if (!InRange(sp.capitalTerritory, 0, mapTerritories)) return "capitalTerritory";
+    if (d.turnsTaken[p] < 0) return "turnsTaken";
+  }
+  // Cards move between the pile and the hands; none are ever added.
+  if (cardsInPlay > kDeckSize) return "card count";
+
+  if (d.setupRound < 0) return "setupRound";
+  const LanPresentation& shown = d.presentation;
+  if (!InRange(shown.subjectTerritory, 0, mapTerritories)) return "SubjectTerritory";
+  for (std::int32_t c : shown.exchange.cards) {
+    if (c < 0) return "ExchangeRecord";
+  }
+  if (shown.exchange.armies < 0 || !InRange(shown.exchange.player, 0, n)) return "ExchangeRecord";
+  if (shown.shownArmies < 0) return "shown armies";
+  if (!InRange(shown.shownOwner, 0, n)) return "shown owner";
+  if (!InRange(shown.continentNumber, 0, L::kContinents)) return "continent number";
+  return {};
+}
+
+SnapshotLoad ApplySnapshot(GameState& s, LanPresentation& shown, std::string_view snapshot) {
+  DecodedSnapshot d = DecodeSnapshot(snapshot);
+  if (std::string_view bad = CheckSnapshot(d); !bad.empty()) return {false, bad};
+
+  s.currentPlayer = d.currentPlayer;
+  for (int t = 1; t <= L::kTerritories; ++t) s.territories[t] = d.territories[t];
+  for (int p = 1; p <= L::kPlayers; ++p) {
+    const SnapshotPlayer& sp = d.players[p];
+    PlayerSlot& ps = s.players[p];
+    ps.territoryCountOwned = sp.territoryCountOwned;
+    ps.armyCount = sp.armyCount;
+    ps.continentBonus = sp.continentBonus;
+    ps.cards = sp.cards;
+    for (int c = 1; c <= L::kContinents; ++c) ps.continentOwned[c] = sp.continentOwned[c];
+    ps.losses = sp.losses;
+    ps.capitalTerritory = sp.capitalTerritory;
+    s.turnsTaken[p] = d.turnsTaken[p];
+  }
+  s.cardDeck = d.cardDeck;
+  s.humanCount = d.humanCount;
+  s.playerCount = d.playerCount;
+  s.attackMode = d.attackMode;
+  s.hiddenTerritories = d.hiddenTerritories;
+  s.capitalCities = d.capitalCities;
+  s.setupRound = d.setupRound;
+  for (int p = 1; p <= d.playerCount; ++p) s.playerNames[p] = std::move(d.playerNames[p]);
+  shown = d.presentation;
+
+  s.displayTable = s.territories;
+  s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
+  return {true, {}};
+}
+
+}  // namespace korvane
