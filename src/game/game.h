@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "ai/computer_turn_state.h"
 #include "game/game_state.h"
 #include "maps/live_map.h"
 #include "platform/clock.h"
@@ -24,6 +25,8 @@ struct Game {
   MessageLog messages;
   bool busy = false;      // a playback that began with the ActionQueue is running
   CardExchange exchange;  // what the card window shows
+  // The computer player's working record, one for all its turns.
+  ComputerTurnState computer;
 
   // Services; the owner of the game wires them before the first rule runs.
   Ui* ui = nullptr;

@@ -1,0 +1,408 @@
+// Korvane map generator: node gen.mjs [world|europe|world2 ...]
+// Writes res/maps/<map>_<layout>.png and _mask.png, and the point tables as
+// C++ source in src/maps/<map>_points.cpp. See README.md.
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { feature } from 'topojson-client';
+import { geoCentroid, geoPath } from 'd3-geo';
+import pngjs from 'pngjs';
+import { fillRings, components, distanceInside, line } from './lib/raster.mjs';
+import { makeProjection } from './lib/project.mjs';
+
+const { PNG } = pngjs;
+const ROOT = new URL('../../', import.meta.url).pathname;
+const DEBUG = process.env.MAPGEN_DEBUG || '';
+
+const BLUE = 1, LINE = 2; // picture flags
+
+function readMapData(file) {
+  const src = readFileSync(ROOT + 'src/maps/' + file, 'utf8');
+  const out = [null];
+  for (const m of src.matchAll(/\{"([^"]+)",\s*(\d+),\s*\{([^}]*)\}\}/g)) {
+    out.push({ code: m[1], continent: +m[2], nb: m[3].split(',').map((s) => +s.trim()).filter((n) => n > 0) });
+  }
+  return out;
+}
+
+function loadCountries(res) {
+  const topo = JSON.parse(readFileSync(new URL(`node_modules/world-atlas/countries-${res}.json`, import.meta.url)));
+  return feature(topo, topo.objects.countries).features;
+}
+
+// Noise that bends the straight Voronoi edges into natural-looking borders.
+function makeNoise(seed, amp) {
+  let s = seed;
+  const rnd = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const waves = [];
+  for (let i = 0; i < 6; i++) waves.push({ fx: (0.01 + rnd() * 0.05), fy: (0.01 + rnd() * 0.05), p: rnd() * 6.28, q: rnd() * 6.28, a: amp / (1 + i * 0.6) });
+  return (x, y) => {
+    let nx = 0, ny = 0;
+    for (const w of waves) {
+      nx += w.a * Math.sin(x * w.fx + w.p) * Math.cos(y * w.fy + w.q);
+      ny += w.a * Math.cos(x * w.fy + w.q) * Math.sin(y * w.fx + w.p);
+    }
+    return [nx, ny];
+  };
+}
+
+class Layout {
+  constructor(map, name, w, h, f) {
+    Object.assign(this, { map, name, w, h, f });
+    this.ids = new Int16Array(w * h);
+  }
+}
+
+function rasterize(map, L, countries, proj, terrIndex) {
+  const { w, h, f, ids } = L;
+  const noise = makeNoise(map.seed || 7, map.noise ?? 5);
+  const seedPx = {};
+  for (const [code, pts] of Object.entries(map.seeds || {})) {
+    const t = terrIndex(code);
+    seedPx[t] = pts.map(([lon, lat, wgt]) => { const p = proj.point(lon, lat); return [p[0] * f, p[1] * f, wgt || 1]; });
+  }
+  const unknown = new Set();
+  for (const c of countries) {
+    const g = c.geometry;
+    if (!g) continue;
+    const parts = g.type === 'Polygon' ? [g.coordinates] : g.coordinates;
+    for (const poly of parts) {
+      const part = { type: 'Polygon', coordinates: poly };
+      const [lon, lat] = geoCentroid(part);
+      let v = map.assign(c.properties.name, lon, lat);
+      if (v === undefined) { unknown.add(c.properties.name); continue; }
+      if (v === null) continue;
+      const rings = [];
+      let cur = null;
+      const ctx = {
+        moveTo(x, y) { cur = [[x * f, y * f]]; rings.push(cur); },
+        lineTo(x, y) { cur.push([x * f, y * f]); },
+        closePath() {}, arc() {}, rect() {},
+      };
+      geoPath(proj.proj, ctx)(part);
+      if (!rings.length) continue;
+      let value;
+      if (Array.isArray(v)) {
+        const cands = v.map((code) => terrIndex(code));
+        value = (x, y) => {
+          const [nx, ny] = noise(x / f, y / f);
+          const px = x + nx * f, py = y + ny * f;
+          let best = 0, bd = Infinity;
+          for (const t of cands) for (const [sx, sy, wgt] of seedPx[t] || []) {
+            const d = ((px - sx) ** 2 + (py - sy) ** 2) / (wgt * wgt);
+            if (d < bd) { bd = d; best = t; }
+          }
+          return best;
+        };
+      } else value = terrIndex(v);
+      fillRings(rings, w, h, ids, value);
+    }
+  }
+  if (unknown.size && L.name === 'large') console.log(`  ${map.name}: not placed: ${[...unknown].join(', ')}`);
+}
+
+function neighbourSet(data) {
+  const s = new Set();
+  for (let t = 1; t < data.length; t++) for (const n of data[t].nb) { s.add(t * 1000 + n); s.add(n * 1000 + t); }
+  return s;
+}
+
+function cleanUp(map, L, data) {
+  const { w, h, ids } = L;
+  const nbs = neighbourSet(data);
+  for (const [x0, y0, x1, y1] of map.listRects[L.name]) {
+    for (let y = Math.max(0, y0); y < Math.min(h, y1); y++) for (let x = Math.max(0, x0); x < Math.min(w, x1); x++) ids[y * w + x] = 0;
+  }
+  // Territories that the data does not join must not touch: open a strait.
+  const carve = new Uint8Array(w * h);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x, a = ids[i];
+    if (!a) continue;
+    for (const j of [x < w - 1 ? i + 1 : -1, y < h - 1 ? i + w : -1]) {
+      if (j < 0) continue;
+      const b = ids[j];
+      if (b && b !== a && !nbs.has(a * 1000 + b)) { carve[i] = 1; carve[j] = 1; }
+    }
+  }
+  for (let i = 0; i < w * h; i++) if (carve[i]) ids[i] = 0;
+  // Specks of land too small to show become sea.
+  const { list } = components(w, h, (i) => ids[i] > 0, (p, q) => ids[p] === ids[q]);
+  for (const pix of list) if (pix.length < (map.minSpeck ?? 8) * L.f) for (const p of pix) ids[p] = 0;
+}
+
+function drawBorders(map, L) {
+  const { w, h, ids } = L;
+  const pic = new Uint8Array(w * h);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x, a = ids[i];
+    if (!a) continue;
+    const nb = [x > 0 ? ids[i - 1] : 0, x < w - 1 ? ids[i + 1] : 0, y > 0 ? ids[i - w] : 0, y < h - 1 ? ids[i + w] : 0];
+    if (nb.some((b) => b === 0 || b < a)) pic[i] = BLUE;
+  }
+  L.pic = pic;
+  // Areas of each territory between the lines; small ones are inked over.
+  const { comp, list } = components(w, h, (i) => ids[i] > 0 && pic[i] === 0, (p, q) => ids[p] === ids[q]);
+  L.comp = comp;
+  const byT = new Map();
+  list.forEach((pix, k) => {
+    const t = ids[pix[0]];
+    if (!byT.has(t)) byT.set(t, []);
+    byT.get(t).push({ id: k + 1, pix });
+  });
+  const minExtra = (map.minExtra ?? 30) * L.f * L.f;
+  L.main = new Map();
+  L.extras = [];
+  const dist = distanceInside(w, h, (i) => ids[i] > 0 && pic[i] === 0);
+  for (const [t, comps] of byT) {
+    comps.sort((a, b) => b.pix.length - a.pix.length);
+    L.main.set(t, comps[0].id);
+    for (const c of comps.slice(1)) {
+      if (c.pix.length >= minExtra) {
+        let best = c.pix[0];
+        for (const p of c.pix) if (dist[p] > dist[best]) best = p;
+        L.extras.push([t, best % w, (best / w) | 0]);
+      } else for (const p of c.pix) pic[p] = BLUE;
+    }
+  }
+  L.extras.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
+  L.dist = dist;
+}
+
+// The label box (relative to the anchor) and the fill point offset.
+function labelGeometry(map, layoutName) {
+  const small = layoutName === 'small';
+  if (map.style === 'counts') return { box: [-1, small ? 14 : 19, 0, small ? 8 : 10], fill: [0, 1] };
+  return { box: [-1, small ? 15 : 19, -12, small ? 10 : 12], fill: [0, -12] };
+}
+
+function boxCoverage(L, t, geom) {
+  // Summed-area table of t's inner pixels over its bounding box.
+  const { w, h, ids, pic } = L;
+  let x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (let i = 0; i < w * h; i++) if (ids[i] === t) { const x = i % w, y = (i / w) | 0; x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y); }
+  if (x0 > x1) return () => 0;
+  const bw = x1 - x0 + 2, bh = y1 - y0 + 2;
+  const sat = new Int32Array(bw * bh);
+  for (let y = 1; y < bh; y++) for (let x = 1; x < bw; x++) {
+    const i = (y0 + y - 1) * w + (x0 + x - 1);
+    const v = ids[i] === t && pic[i] === 0 ? 1 : 0;
+    sat[y * bw + x] = v + sat[(y - 1) * bw + x] + sat[y * bw + x - 1] - sat[(y - 1) * bw + x - 1];
+  }
+  const [bx0, bx1, by0, by1] = geom.box;
+  const at = (x, y) => {
+    x = Math.max(0, Math.min(bw - 1, x - x0)); y = Math.max(0, Math.min(bh - 1, y - y0));
+    return sat[y * bw + x];
+  };
+  return (ax, ay) => {
+    const xa = ax + bx0, xb = ax + bx1 + 1, ya = ay + by0, yb = ay + by1 + 1;
+    return at(xb, yb) - at(xa, yb) - at(xb, ya) + at(xa, ya);
+  };
+}
+
+const scale = (v) => Math.trunc((v * 70) / 100);
+function unscale(v) { let u = Math.ceil((v * 100) / 70); while (scale(u) > v) u--; while (scale(u) < v) u++; return u; }
+function inBox(px, py, c) { return px >= c[0] - 10 && px < c[0] + 23 && py >= c[1] - 20 && py < c[1] + 23; }
+
+function choosePoints(map, data, LL, LS) {
+  const n = data.length - 1;
+  const gL = labelGeometry(map, 'large'), gS = labelGeometry(map, 'small');
+  const areaL = (gL.box[1] - gL.box[0] + 1) * (gL.box[3] - gL.box[2] + 1);
+  const areaS = (gS.box[1] - gS.box[0] + 1) * (gS.box[3] - gS.box[2] + 1);
+  const labelLarge = [], labelSmall = [], click = [];
+  const okFill = (L, g, t, x, y) => {
+    const fx = x + g.fill[0], fy = y + g.fill[1];
+    if (fx < 0 || fy < 0 || fx >= L.w || fy >= L.h) return false;
+    const i = fy * L.w + fx;
+    return L.ids[i] === t && L.pic[i] === 0 && L.comp[i] === L.main.get(t);
+  };
+  const report = [];
+  for (let t = 1; t <= n; t++) {
+    const covL = boxCoverage(LL, t, gL), covS = boxCoverage(LS, t, gS);
+    let best = null, bestScore = -Infinity, bestLargeOnly = null, bestLO = -Infinity;
+    const mainL = LL.main.get(t);
+    if (!mainL) { console.log(`  ${map.name}: territory ${t} ${data[t].code} is missing`); labelLarge.push([0, 0]); labelSmall.push([0, 0]); click.push([0, 0]); continue; }
+    for (let i = 0; i < LL.w * LL.h; i++) {
+      if (LL.comp[i] !== mainL) continue;
+      // Try anchors such that the fill point is this pixel.
+      const x = (i % LL.w) - gL.fill[0], y = ((i / LL.w) | 0) - gL.fill[1];
+      if (!okFill(LL, gL, t, x, y)) continue;
+      let hitOk = true;
+      for (let s = 0; s < click.length && hitOk; s++) {
+        if (inBox(x, y, click[s])) hitOk = false;
+        else if (inBox(scale(x), scale(y), [scale(click[s][0]), scale(click[s][1])])) hitOk = false;
+      }
+      if (!hitOk) continue;
+      const cl = covL(x, y) / areaL;
+      const centre = Math.min(LL.dist[i], 12) * 0.004;
+      const sL = cl + centre;
+      if (sL > bestLO) { bestLO = sL; bestLargeOnly = [x, y]; }
+      const sx = scale(x), sy = scale(y);
+      if (!okFill(LS, gS, t, sx, sy)) continue;
+      const sc = sL + covS(sx, sy) / areaS;
+      if (sc > bestScore) { bestScore = sc; best = [x, y]; }
+    }
+    if (best) {
+      labelLarge.push(best); click.push(best); labelSmall.push(best);
+      if (bestScore < 1.9) report.push(`${data[t].code}(${t}) ${bestScore.toFixed(2)}`);
+      continue;
+    }
+    if (!bestLargeOnly) { console.log(`  ${map.name}: no click point for ${t} ${data[t].code}`); bestLargeOnly = [0, 0]; }
+    labelLarge.push(bestLargeOnly); click.push(bestLargeOnly);
+    // The small picture gets its own label point.
+    const mainS = LS.main.get(t);
+    let bs = null, bsc = -Infinity;
+    for (let i = 0; i < LS.w * LS.h; i++) {
+      if (LS.comp[i] !== mainS) continue;
+      const x = (i % LS.w) - gS.fill[0], y = ((i / LS.w) | 0) - gS.fill[1];
+      if (!okFill(LS, gS, t, x, y)) continue;
+      const sc = covS(x, y) / areaS + Math.min(LS.dist[i], 8) * 0.004;
+      if (sc > bsc) { bsc = sc; bs = [x, y]; }
+    }
+    if (!bs) { console.log(`  ${map.name}: no small label point for ${t} ${data[t].code}`); bs = [0, 0]; }
+    labelSmall.push([unscale(bs[0]), unscale(bs[1])]);
+    report.push(`${data[t].code}(${t}) split ${bestLO.toFixed(2)}/${bsc.toFixed(2)}`);
+  }
+  if (report.length) console.log(`  ${map.name}: tight labels: ${report.join(', ')}`);
+  return { labelLarge, labelSmall, click };
+}
+
+// Pairs of territories whose areas meet at a border line, read off the picture.
+function touchingPairs(L) {
+  const { w, h, ids, pic } = L;
+  const pairs = new Set();
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x;
+    if (pic[i] !== BLUE) continue;
+    const seen = [];
+    for (const j of [x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, y > 0 ? i - w : -1, y < h - 1 ? i + w : -1]) {
+      if (j >= 0 && ids[j] && pic[j] === 0 && !seen.includes(ids[j])) seen.push(ids[j]);
+    }
+    for (const a of seen) for (const b of seen) if (a < b) pairs.add(a * 1000 + b);
+  }
+  return pairs;
+}
+
+function coast(L, t) {
+  const { w, h, ids, pic } = L;
+  const out = [];
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x;
+    if (ids[i] !== t || pic[i] !== BLUE) continue;
+    if ((x > 0 && !ids[i - 1]) || (x < w - 1 && !ids[i + 1]) || (y > 0 && !ids[i - w]) || (y < h - 1 && !ids[i + w])) out.push([x, y]);
+  }
+  return out;
+}
+
+function drawCrossings(map, data, L, terrIndex) {
+  const { w, ids, pic } = L;
+  const touching = touchingPairs(L);
+  const wrap = new Set((map.wrap || []).map(([a, b]) => { const x = terrIndex(a), y = terrIndex(b); return Math.min(x, y) * 1000 + Math.max(x, y); }));
+  const plot = (x, y) => { const i = y * w + x; if (x >= 0 && x < w && y >= 0 && y < L.h && !ids[i]) pic[i] = LINE; };
+  const missing = [];
+  for (let a = 1; a < data.length; a++) for (const b of data[a].nb) {
+    if (b <= a || touching.has(a * 1000 + b)) continue;
+    const key = a * 1000 + b;
+    const ca = coast(L, a), cb = coast(L, b);
+    if (!ca.length || !cb.length) { missing.push(`${a}-${b}`); continue; }
+    if (wrap.has(key)) {
+      // Across the edge of the sheet: one line from each to its edge.
+      const [west, east] = ca.reduce((m, p) => m + p[0], 0) / ca.length < w / 2 ? [ca, cb] : [cb, ca];
+      const pw = west.reduce((m, p) => (p[0] < m[0] ? p : m)), pe = east.reduce((m, p) => (p[0] > m[0] ? p : m));
+      const yl = Math.round((pw[1] + pe[1]) / 2);
+      line(pw[0], pw[1], 0, yl, plot);
+      line(pe[0], pe[1], w - 1, yl, plot);
+      continue;
+    }
+    let bd = Infinity, pa, pb;
+    for (const p of ca) for (const q of cb) { const d = (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2; if (d < bd) { bd = d; pa = p; pb = q; } }
+    const via = (map.crossingVia || {})[`${data[a].code}-${data[b].code}`];
+    if (via) { const v = [Math.round(via[0] * L.f), Math.round(via[1] * L.f)]; line(pa[0], pa[1], v[0], v[1], plot); line(v[0], v[1], pb[0], pb[1], plot); }
+    else line(pa[0], pa[1], pb[0], pb[1], plot);
+    if (Math.sqrt(bd) > 60 * L.f && !via) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${Math.sqrt(bd).toFixed(0)}px`);
+  }
+  if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
+  // Borders the data does not know (should be none: the clean-up opens straits).
+  const nbs = neighbourSet(data);
+  const wrong = [...touching].filter((k) => !nbs.has(k)).map((k) => `${data[(k / 1000) | 0].code}-${data[k % 1000].code}`);
+  if (wrong.length) console.log(`  ${map.name} ${L.name}: unexpected borders ${wrong.join(' ')}`);
+}
+
+function writePng(path, w, h, rgbAt, colorType) {
+  const png = new PNG({ width: w, height: h });
+  for (let i = 0; i < w * h; i++) {
+    const [r, g, b] = rgbAt(i);
+    png.data[i * 4] = r; png.data[i * 4 + 1] = g; png.data[i * 4 + 2] = b; png.data[i * 4 + 3] = 255;
+  }
+  writeFileSync(path, PNG.sync.write(png, { colorType }));
+}
+
+function writePictures(map, L) {
+  const dir = ROOT + 'res/maps/';
+  mkdirSync(dir, { recursive: true });
+  const base = `${dir}${map.name}_${L.name}`;
+  writePng(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]), 2);
+  writePng(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]), 0);
+  if (DEBUG) {
+    const hue = (t) => [(t * 97) % 200 + 40, (t * 57) % 200 + 40, (t * 151) % 200 + 40];
+    writePng(`${DEBUG}/${map.name}_${L.name}_debug.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE ? [255, 255, 255] : L.ids[i] ? hue(L.ids[i]) : [0, 0, 40]), 2);
+  }
+}
+
+function writeTables(map, pts, LL, LS) {
+  const arr = (name, rows) => `constexpr std::array<MapPoint, ${rows.length}> ${name} = {{\n${rows.map((p, i) => `    {${p[0]}, ${p[1]}},  // ${i + 1}`).join('\n')}\n}};\n`;
+  const ext = (name, rows) => `constexpr std::array<ExtraFillPoint, ${rows.length}> ${name} = {{\n${rows.map((r) => `    {${r[0]}, {${r[1]}, ${r[2]}}},`).join('\n')}\n}};\n`;
+  const src = `// Generated by tools/mapgen from the map pictures in res/maps; run the
+// generator again instead of editing by hand.
+#include <array>
+
+#include "maps/label_layout.h"
+
+namespace korvane {
+
+namespace {
+
+// clang-format off
+${arr('kLabelLarge', pts.labelLarge)}
+${arr('kLabelSmall', pts.labelSmall)}
+${arr('kClick', pts.click)}
+${ext('kExtraLarge', LL.extras)}
+${ext('kExtraSmall', LS.extras)}// clang-format on
+
+}  // namespace
+
+const MapPointTables& ${map.symbol}PointTables() {
+  static const MapPointTables tables{kLabelLarge, kLabelSmall, kClick, kExtraLarge, kExtraSmall};
+  return tables;
+}
+
+}  // namespace korvane
+`;
+  writeFileSync(`${ROOT}src/maps/${map.name}_points.cpp`, src);
+}
+
+async function generate(name) {
+  const map = (await import(`./maps/${name}.mjs`)).default;
+  console.log(`${map.name}:`);
+  const data = readMapData(map.cpp);
+  const byCode = new Map();
+  for (let t = 1; t < data.length; t++) byCode.set(data[t].code, byCode.has(data[t].code) ? -1 : t);
+  const terrIndex = (c) => {
+    if (typeof c === 'number') return c;
+    const t = byCode.get(c);
+    if (!t || t < 0) throw new Error(`${map.name}: code ${c} is unknown or not unique; use the number`);
+    return t;
+  };
+  const countries = loadCountries(map.atlas || '50m');
+  const proj = makeProjection(map.projection);
+  const LL = new Layout(map, 'large', ...map.large, 1);
+  const LS = new Layout(map, 'small', ...map.small, map.smallScale ?? 0.7);
+  for (const L of [LL, LS]) {
+    rasterize(map, L, countries, proj, terrIndex);
+    cleanUp(map, L, data);
+    drawBorders(map, L);
+  }
+  const pts = choosePoints(map, data, LL, LS);
+  for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); writePictures(map, L); }
+  writeTables(map, pts, LL, LS);
+}
+
+const names = process.argv.slice(2);
+for (const n of names.length ? names : ['world', 'europe', 'world2']) await generate(n);
