@@ -1,0 +1,32 @@
+#pragma once
+
+namespace korvane {
+
+struct Game;
+struct GameState;
+
+// Initial armies each player places: 20 on World 2, 18 with five players on
+// World and Europe, 21 otherwise.
+int InitialArmies(const GameState& state);
+
+// Deals every territory of the current map for playerCount and gameKind,
+// re-dealing until no player starts too strong on any continent, and presets
+// every player's counters. Seeds the generator from the clock once.
+void DealTerritories(Game& game);
+
+// Who places first, and the queued placements of the computers before the
+// first human (local games).
+void StartInitialPlacement(Game& game);
+
+// Records one computer player's initial placement for playback.
+void QueueComputerSetup(Game& game, int player);
+
+// Handlers of a human click during the initial placement, after the click was
+// accepted on an own territory.
+void ChooseCapital(Game& game, int territory);
+void PlaceInitialArmies(Game& game, int territory);
+
+// Moves the placement on once the current human has placed his last army.
+void AdvanceInitialPlacement(Game& game);
+
+}  // namespace korvane

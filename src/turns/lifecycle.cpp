@@ -1,0 +1,124 @@
+#include "turns/lifecycle.h"
+
+#include "ai/computer_turn.h"
+#include "game/cards.h"
+#include "game/game.h"
+#include "game/moves.h"
+#include "game/player_labels.h"
+#include "game/reinforcements.h"
+#include "turns/display.h"
+#include "turns/queues.h"
+
+namespace korvane {
+
+namespace {
+
+bool IsHumanSeat(const GameState& s, int player) {
+  return player == 1 || (player == 2 && s.gameKind == GameKind::Hotseat);
+}
+
+bool ShowsFastest(const GameState& s) { return s.gameSpeed.fastest && !s.hiddenTerritories; }
+
+}  // namespace
+
+bool IsLanGame(const GameState& s) {
+  return s.gameKind == GameKind::LanHost || s.gameKind == GameKind::LanJoin;
+}
+
+void StartHumanTurn(Game& game) {
+  GameState& s = game.state;
+  const int p = s.currentPlayer;
+  s.humanTurnStarted = true;
+  if (!s.QuickMode()) {
+    const std::string label =
+        s.ownSeat != 0 && p == s.ownSeat ? s.playerNames[p] : PlayerLabel(s, p);
+    AddMessage(game, label + " is next.");
+  }
+  game.UI().RepaintStatusPanel();
+  if (!IsHumanHere(s, p)) return;
+
+  s.shownLosses = s.players[p].losses;
+  TakeTurnSnapshot(game, p);
+  if (ShowsFastest(s) || s.hiddenTerritories) {
+    if (s.hiddenTerritories) s.hidingApplied = true;
+    for (int t = 1; t <= s.territoryCount; ++t) ShowTerritoryNow(game, t, false);
+  }
+
+  if (s.phase == TurnPhase::AttackTo || s.phase == TurnPhase::MoveTo) s.phase = TurnPhase::None;
+  if (s.resumedTurn == YesNo::No) {
+    s.cardEarnedThisTurn = YesNo::No;
+    s.attackedThisTurn = false;
+  }
+  s.cardsTradable = YesNo::No;
+  s.commands.save = s.commands.saveAs = false;
+  s.commands.move = s.commands.cancel = s.commands.nextPlayer = false;
+  s.moveArmiesLeft = 0;
+  s.territoryArmiesLeft = TerritoryReinforcement(s.players[p].territoryCountOwned);
+  s.mustTradeCards = 0;
+  CheckTradableHand(game);
+
+  if (s.resumedTurn == YesNo::No) {
+    const bool continent = StartContinentArmies(game);
+    const bool must_trade = CheckMustTrade(game, continent);
+    if (continent || must_trade) return;
+  }
+
+  s.resumedTurn = YesNo::No;
+  TurnCheck(game);
+  AddMessageEntry(game, MessageKind::TurnCommands, s.canAttack == CanAttack::Yes ? 1 : 0);
+  s.commands.save = s.commands.saveAs = true;
+  if (!s.QuickMode()) AddMessage(game, "press Attack/Add etc.");
+}
+
+void EndTurn(Game& game) {
+  GameState& s = game.state;
+  CommandState& c = s.commands;
+  c.nextPlayer = c.cards = c.move = c.add = c.attack = c.cancel = false;
+  c.save = c.saveAs = false;
+  c.speedSlow = c.speedFast = false;
+  s.phase = TurnPhase::None;
+  for (int t = 1; t <= s.territoryCount; ++t) {
+    if (s.territoryMark[t] == YesNo::Yes) DrawTerritory(game, t, false);
+  }
+  if (IsLanGame(s)) return;  // the LAN conversation hands the turn on
+  if (s.QuickMode()) AddMessage(game, " ");
+  AddMessageEntry(game, MessageKind::ComputersTurns);
+}
+
+void RunComputersUntilHuman(Game& game) {
+  GameState& s = game.state;
+  for (;;) {
+    const int p = s.currentPlayer;
+    if (!IsHumanSeat(s, p)) {
+      RunComputerTurn(game);
+      if (s.gameSpeed.fastest) {
+        game.actions.Clear();
+        for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
+      }
+      if (s.gameKind == GameKind::ComputersOnly) {
+        s.shownLosses = s.players[p].losses;
+        TakeTurnSnapshot(game, p);
+        if (ShowsFastest(s)) RedrawAllTerritories(game);
+      }
+      if (s.gameWon) return;
+    }
+
+    ++s.turnsTaken[s.currentPlayer];
+    do {
+      s.currentPlayer = s.currentPlayer % s.playerCount + 1;
+    } while (s.players[s.currentPlayer].territoryCountOwned == 0);
+    if (IsHumanSeat(s, s.currentPlayer)) s.humanTurnStarted = false;
+
+    const bool humans_out =
+        s.players[1].territoryCountOwned == 0 &&
+        (s.gameKind != GameKind::Hotseat || s.players[2].territoryCountOwned == 0);
+    if (humans_out) {
+      game.messages.Clear();
+      AddMessageEntry(game, MessageKind::ComputersTurns);
+      return;
+    }
+    if (IsHumanSeat(s, s.currentPlayer)) return;
+  }
+}
+
+}  // namespace korvane
