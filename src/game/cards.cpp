@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kLetters[] = {'a', 'i', 'c', 'w'};
 
-std::string Term(int count, char letter) { return std::to_string(count) + letter; }
+std::string Term(int count, char letter) {
+  return std::to_string(count) + letter;
+}
 
 // Joins terms into a label: "2a + 1w = 10 armies".
 std::string Label(std::initializer_list<std::string> terms, int armies) {
@@ -26,9 +28,13 @@ std::string Label(std::initializer_list<std::string> terms, int armies) {
 }
 
 // A group term with another count: "2a" from "3a".
-std::string Recount(const std::string& term, int count) { return Term(count, term.back()); }
+std::string Recount(const std::string& term, int count) {
+  return Term(count, term.back());
+}
 
-int GroupSize(const std::string& term) { return term.front() - '0'; }
+int GroupSize(const std::string& term) {
+  return term.front() - '0';
+}
 
 }  // namespace
 
@@ -38,7 +44,8 @@ TradeOptions GenerateTradeOptions(int a, int i, int c, int w) {
   const int counts[] = {a, i, c};
 
   // Small hands with wild cards: the wild cards go with the single card.
-  if ((n == 2 && w == 1) || (n == 3 && w == 2) || (n == 5 && w == 2 && a == 1 && i == 1 && c == 1)) {
+  if ((n == 2 && w == 1) || (n == 3 && w == 2) ||
+      (n == 5 && w == 2 && a == 1 && i == 1 && c == 1)) {
     std::string x;
     for (int k = 0; k < 3; ++k) {
       if (counts[k] != 0) x = Term(counts[k], kLetters[k]);
@@ -225,7 +232,8 @@ void CardsCommand(Game& game, std::optional<int> choice) {
   s.phase = TurnPhase::CardArmies;
   s.cardArmiesLeft = trade.armies;
   AddMessage(game, "Add " + std::to_string(trade.armies) +
-                       (trade.armies == 1 ? " army based on your cards." : " armies based on your cards."));
+                       (trade.armies == 1 ? " army based on your cards."
+                                          : " armies based on your cards."));
   s.mustTradeCards = 0;
   s.cardsTradable = YesNo::No;
   TakeTurnSnapshot(game, s.currentPlayer);

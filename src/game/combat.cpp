@@ -29,9 +29,8 @@ const char* CardEarnedText(CardKind kind) {
 // The capital of the defender has fallen: the attacker takes the board.
 void TakeWholeBoard(Game& game, int attacker, bool humanHere) {
   GameState& s = game.state;
-  QueueStatusText(game,
-                  "Capital fallen, all territories become the property of " +
-                      NameLabel(s, attacker));
+  QueueStatusText(
+      game, "Capital fallen, all territories become the property of " + NameLabel(s, attacker));
   PlayerSlot& a = s.players[attacker];
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territories[t].owner == attacker) continue;

@@ -47,8 +47,8 @@ const PlacementTables& TablesFor(MapId map) {
   static const PlacementTables kEurope{
       {4, 7, 6, 8, 1, 5, 3, 2},
       {4, 6, 7, 2, 1, 3, 5, 8},
-      WithZeroPasses(
-          {{2, 0, 3, 1, 3, 1, 1, 4}, {1, 0, 2, 0, 2, 0, 0, 3}, {0, 0, 1, 0, 1, 0, 0, 2}}, 1, 8),
+      WithZeroPasses({{2, 0, 3, 1, 3, 1, 1, 4}, {1, 0, 2, 0, 2, 0, 0, 3}, {0, 0, 1, 0, 1, 0, 0, 2}},
+                     1, 8),
       {{4, 2, {19}}, {7, 2, {36}}, {6, 2, {30}}},
       {3, 1, 4, 2, 4, 2, 2, 5}};
   static const PlacementTables kWorld2{{1, 11, 7, 5, 2, 9, 6, 3, 4, 8, 10},
@@ -173,7 +173,8 @@ void PlaceComputerInitialArmies(Game& game) {
   std::int32_t left = InitialArmies(s);
 
   std::vector<int> owned(static_cast<std::size_t>(s.continentCount) + 1, 0);
-  for (int c = 1; c <= s.continentCount; ++c) owned[static_cast<std::size_t>(c)] = OwnedIn(game, me, c);
+  for (int c = 1; c <= s.continentCount; ++c)
+    owned[static_cast<std::size_t>(c)] = OwnedIn(game, me, c);
 
   if (s.capitalCities) {
     const int capital = ChooseComputerCapital(game, tables, me, owned);

@@ -32,8 +32,8 @@ struct Game {
   Ui* ui = nullptr;
   Random* random = nullptr;
   Clock* clock = nullptr;
-  ScoreBook* scores = nullptr;    // none: nothing is recorded
-  LanPlayback* lan = nullptr;     // none: a local game
+  ScoreBook* scores = nullptr;  // none: nothing is recorded
+  LanPlayback* lan = nullptr;   // none: a local game
 
   Ui& UI() {
     assert(ui);

@@ -42,7 +42,9 @@ void RestoreBeforeAdd(Game& game) {
 
 }  // namespace
 
-int TerritoryReinforcement(int territoriesOwned) { return std::max(3, territoriesOwned / 3); }
+int TerritoryReinforcement(int territoriesOwned) {
+  return std::max(3, territoriesOwned / 3);
+}
 
 void PlaceOnSelected(Game& game, std::int32_t& counter, int n) {
   GameState& s = game.state;

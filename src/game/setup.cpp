@@ -59,13 +59,12 @@ struct BalanceRules {
 };
 
 const BalanceRules& RulesFor(MapId map) {
-  static const BalanceRules kWorld{
-      {4, 2, 3, 4, 5, 3},
-      {{1, {10, 20, 36}, 6},
-       {2, {9, 14}, 2},
-       {3, {12, 25, 26, 27}, 5},
-       {4, {3, 14, 15, 27, 28, 29}, 6}},
-      true};
+  static const BalanceRules kWorld{{4, 2, 3, 4, 5, 3},
+                                   {{1, {10, 20, 36}, 6},
+                                    {2, {9, 14}, 2},
+                                    {3, {12, 25, 26, 27}, 5},
+                                    {4, {3, 14, 15, 27, 28, 29}, 6}},
+                                   true};
   static const BalanceRules kEurope{{3, 1, 4, 2, 4, 2, 2, 5},
                                     {{1, {8, 10, 20, 29}, 5},
                                      {2, {2, 7, 10, 11, 21, 23}, 5},
@@ -76,19 +75,18 @@ const BalanceRules& RulesFor(MapId map) {
                                      {7, {37, 38, 46}, 3},
                                      {8, {22, 25, 28, 29, 32, 34, 35}, 9}},
                                     false};
-  static const BalanceRules kWorld2{
-      {2, 4, 4, 3, 3, 4, 2, 4, 3, 4, 3},
-      {{1, {7, 93, 116}, 3},
-       {3, {15, 33, 41, 42, 54}, 6},
-       {4, {24, 25, 26, 27, 45, 53, 79, 90}, 7},
-       {5, {35, 38, 39, 40, 44}, 5},
-       {6, {3, 23, 65, 66, 74, 75, 76, 77, 78}, 7},
-       {7, {60, 63, 72, 73, 74}, 4},
-       {8, {34, 57, 59, 60, 65, 68, 69, 70, 71, 84, 85, 93, 98}, 8},
-       {9, {34, 72, 79, 100, 101, 102}, 5},
-       {10, {1, 72, 86, 106, 107}, 6},
-       {11, {95, 103}, 3}},
-      false};
+  static const BalanceRules kWorld2{{2, 4, 4, 3, 3, 4, 2, 4, 3, 4, 3},
+                                    {{1, {7, 93, 116}, 3},
+                                     {3, {15, 33, 41, 42, 54}, 6},
+                                     {4, {24, 25, 26, 27, 45, 53, 79, 90}, 7},
+                                     {5, {35, 38, 39, 40, 44}, 5},
+                                     {6, {3, 23, 65, 66, 74, 75, 76, 77, 78}, 7},
+                                     {7, {60, 63, 72, 73, 74}, 4},
+                                     {8, {34, 57, 59, 60, 65, 68, 69, 70, 71, 84, 85, 93, 98}, 8},
+                                     {9, {34, 72, 79, 100, 101, 102}, 5},
+                                     {10, {1, 72, 86, 106, 107}, 6},
+                                     {11, {95, 103}, 3}},
+                                    false};
   switch (map) {
     case MapId::World:
       return kWorld;
@@ -127,10 +125,11 @@ int DrawCandidate(Random& random, int n) {
   return m;
 }
 
-int NextPlayer(int p, int n) { return p % n + 1; }
+int NextPlayer(int p, int n) {
+  return p % n + 1;
+}
 
-// One attempt: owners of all territories 1..territoryCount.
-void DealOnce(Game& game, int dealt, const DealPlan& plan) {
+void DealWith(Game& game, int dealt, const DealPlan& plan) {
   GameState& s = game.state;
   Random& random = game.Rng();
   for (int t = 1; t <= s.territoryCount; ++t) s.territories[t] = {0, 1};
@@ -208,7 +207,9 @@ std::string PlacementAnnouncement(const GameState& s, int player) {
   return text + ", initial placement of 21 armies.";
 }
 
-bool IsComputerSeat(const GameState& s, int player) { return !IsHumanHere(s, player); }
+bool IsComputerSeat(const GameState& s, int player) {
+  return !IsHumanHere(s, player);
+}
 
 void Advance(GameState& s) {
   ++s.setupRound;
@@ -247,12 +248,16 @@ void DealTerritories(Game& game) {
 
   game.Rng().Seed(static_cast<std::uint32_t>(game.clock->NowSeconds()));
   for (;;) {
-    DealOnce(game, dealt, plan);
+    DealWith(game, dealt, plan);
     bool balanced = true;
     for (int p = 1; p <= dealt && balanced; ++p) balanced = !BreaksBalance(game, rules, p);
     if (balanced) break;
   }
   FinalizeDeal(game, dealt, plan);
+}
+
+void DealOnce(Game& game, int playersDealt) {
+  DealWith(game, playersDealt, PlanFor(game.state.currentMap, playersDealt));
 }
 
 void StartInitialPlacement(Game& game) {

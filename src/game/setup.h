@@ -14,6 +14,9 @@ int InitialArmies(const GameState& state);
 // every player's counters. Seeds the generator from the clock once.
 void DealTerritories(Game& game);
 
+// One deal attempt for `playersDealt` players, before the balance check.
+void DealOnce(Game& game, int playersDealt);
+
 // Who places first, and the queued placements of the computers before the
 // first human (local games).
 void StartInitialPlacement(Game& game);

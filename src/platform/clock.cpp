@@ -4,7 +4,9 @@
 
 namespace korvane {
 
-std::int64_t SystemClock::NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemClock::NowSeconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 LocalTime SystemClock::Now() {
   const std::time_t now = std::time(nullptr);

@@ -35,8 +35,8 @@ class Ui {
   // Drawing. The window reads the display table, the marks and the options
   // from the game it was given; these calls only say what to bring up to date.
   virtual void DrawTerritory(int territory, bool highlighted) = 0;
-  virtual void MarkImageStale() = 0;     // rebuild the whole map image at next paint
-  virtual void RedrawPlayerList() = 0;   // the list drawn into the map image
+  virtual void MarkImageStale() = 0;    // rebuild the whole map image at next paint
+  virtual void RedrawPlayerList() = 0;  // the list drawn into the map image
   virtual void RepaintStatusPanel() = 0;
   virtual void OpenCardWindow(const CardExchange& exchange) = 0;
   virtual void CloseCardWindow() = 0;

@@ -17,7 +17,9 @@ bool IsHumanSeat(const GameState& s, int player) {
   return player == 1 || (player == 2 && s.gameKind == GameKind::Hotseat);
 }
 
-bool ShowsFastest(const GameState& s) { return s.gameSpeed.fastest && !s.hiddenTerritories; }
+bool ShowsFastest(const GameState& s) {
+  return s.gameSpeed.fastest && !s.hiddenTerritories;
+}
 
 }  // namespace
 

@@ -30,7 +30,9 @@ void QueueStatusTextAlways(Game& game, const std::string& text) {
   game.actions.AppendText(TextEntry(static_cast<std::int32_t>(ActionKind::StatusText), text));
 }
 
-void QueuePause(Game& game) { QueueAction(game, ActionKind::Pause); }
+void QueuePause(Game& game) {
+  QueueAction(game, ActionKind::Pause);
+}
 
 void QueueCurrentPlayer(Game& game) {
   QueueAction(game, ActionKind::CurrentPlayer, game.state.currentPlayer);
@@ -58,7 +60,9 @@ void AddMessage(Game& game, const std::string& text) {
   game.messages.AppendText(TextEntry(static_cast<std::int32_t>(MessageKind::Text), text));
 }
 
-void AddMessagePause(Game& game) { AddMessageEntry(game, MessageKind::Pause); }
+void AddMessagePause(Game& game) {
+  AddMessageEntry(game, MessageKind::Pause);
+}
 
 void AddMessageEntry(Game& game, MessageKind kind, std::int32_t arg1) {
   game.messages.Append(Entry(static_cast<std::int32_t>(kind), arg1));

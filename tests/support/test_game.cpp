@@ -1,0 +1,26 @@
+#include "support/test_game.h"
+
+#include "game/continents.h"
+
+namespace korvane {
+
+void TestGame::Board(int players, int owner,
+                     std::initializer_list<std::pair<int, TerritoryState>> territories) {
+  state.playerCount = players;
+  for (int t = 1; t <= state.territoryCount; ++t) state.territories[t] = {owner, 1};
+  for (const auto& [t, ts] : territories) state.territories[t] = ts;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    PlayerSlot& slot = state.players[p];
+    slot.territoryCountOwned = 0;
+    slot.armyCount = 0;
+  }
+  for (int t = 1; t <= state.territoryCount; ++t) {
+    PlayerSlot& slot = state.players[state.territories[t].owner];
+    ++slot.territoryCountOwned;
+    slot.armyCount += state.territories[t].armies;
+  }
+  for (int p = 1; p <= players; ++p) RecountContinents(game, p);
+  for (int t = 1; t <= state.territoryCount; ++t) state.displayTable[t] = state.territories[t];
+}
+
+}  // namespace korvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "game/game.h"
+#include "maps/map_selection.h"
+#include "support/fake_services.h"
+#include "support/fake_ui.h"
+#include "turns/playback.h"
+
+namespace korvane {
+
+// A game wired to fake services, on a chosen map.
+struct TestGame {
+  FakeUi ui;
+  ScriptedRandom random;
+  FakeClock clock;
+  Game game;
+  GameState& state = game.state;
+
+  explicit TestGame(MapId map = MapId::World) {
+    game.ui = &ui;
+    game.random = &random;
+    game.clock = &clock;
+    SelectMap(game, map);
+  }
+
+  // Every territory to `owner` with one army, counters to match; then the
+  // listed territories as given: {territory, {owner, armies}}.
+  void Board(int players, int owner,
+             std::initializer_list<std::pair<int, TerritoryState>> territories = {});
+
+  // Ticks until both queues have played out (bounded, so a fault cannot hang).
+  int PlayOut(int maxTicks = 10000) {
+    int ticks = 0;
+    while ((!game.actions.Empty() || !game.messages.Empty()) && ticks < maxTicks) {
+      OnTimerTick(game);
+      ++ticks;
+    }
+    return ticks;
+  }
+};
+
+}  // namespace korvane
