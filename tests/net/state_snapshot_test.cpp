@@ -119,12 +119,16 @@ TEST(StateSnapshot, ValuesTooWideForTheirFieldAreCapped) {
   s.players[1].losses = 1234567;
   s.turnsTaken[1] = 10000;
   s.currentPlayer = 10;
+  s.territories[2].armies = -12345;  // a fault elsewhere must not move fields either
+  s.players[2].continentBonus = -7;  // fits as it is
   const std::string snap = BuildSnapshot(s, {});
   ASSERT_EQ(snap.size(), 524u);
   EXPECT_EQ(Field(snap, 0, 5), "99999");
   EXPECT_EQ(Field(snap, 244, 5), "99999");
   EXPECT_EQ(Field(snap, 264, 6), "999999");
   EXPECT_EQ(Field(snap, 413, 4), "9999");
+  EXPECT_EQ(Field(snap, 6, 4), "-999");
+  EXPECT_EQ(Field(snap, 273 + 8, 3), " -7");
   EXPECT_EQ(Field(snap, 433, 1), "j");  // nothing after them moved
 }
 
