@@ -1,0 +1,151 @@
+#include "files/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "files/file_fixtures.h"
+#include "support/fake_ui.h"
+
+namespace korvane {
+namespace {
+
+using testing::Int32At;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(SettingsImage, FieldsLieAtTheirOffsets) {
+  Settings s = DefaultSettings(1280, "/home/anna/Documents/Korvane");
+  s.gameSpeed = ToSpeedFlags(GameSpeed::Fastest);
+  s.smilies = true;
+  s.playerColours[19] = Rgb(1, 2, 3);
+  const SettingsImage image = MakeSettingsImage(s);
+
+  ASSERT_EQ(image.size(), 352u);
+  EXPECT_EQ(Int32At(image, 0), 0);
+  // Player 1's normal colour (0, 128, 192) as 0x00BBGGRR, low byte first.
+  EXPECT_EQ((std::vector<std::uint8_t>{image[4], image[5], image[6], image[7]}),
+            (std::vector<std::uint8_t>{0, 128, 192, 0}));
+  EXPECT_EQ(Int32At(image, 4 + 4 * 5), Rgb(128, 255, 255));  // player 1's marked colour
+  EXPECT_EQ(Int32At(image, 80), 0x030201);
+  EXPECT_EQ(image[84], 1);  // fast
+  EXPECT_EQ(image[85], 0);
+  EXPECT_EQ(Int32At(image, 88), 0x404000);  // (0, 64, 64)
+  EXPECT_EQ(image[92], 1);
+  EXPECT_EQ(image[93], 0);  // very fast
+  EXPECT_EQ(image[94], 1);  // fastest
+  EXPECT_EQ(image[95], 1);  // Large
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image[96])),
+            "/home/anna/Documents/Korvane/*.Korsv");
+  EXPECT_EQ(image[349], 0);
+  EXPECT_EQ(image[350], 0);
+  EXPECT_EQ(image[351], 0);
+}
+
+TEST(SettingsImage, RoundTripsAndKeepsAtMost253PathCharacters) {
+  Settings s = DefaultSettings(800, "/docs");
+  s.gameSpeed = ToSpeedFlags(GameSpeed::VeryFast);
+  s.solidBackground = true;
+  s.backgroundColour = Rgb(10, 20, 30);
+  s.playerColours[7] = Rgb(255, 255, 255);
+  s.lastFilePath = "/games/Europe.Korsv";
+  EXPECT_EQ(ReadSettingsImage(MakeSettingsImage(s), Settings{}), s);
+
+  s.lastFilePath = "/" + std::string(300, 'x');
+  const Settings read = ReadSettingsImage(MakeSettingsImage(s), Settings{});
+  EXPECT_EQ(read.lastFilePath, s.lastFilePath.substr(0, 253));
+}
+
+TEST(SettingsImage, ImpossibleValuesKeepTheRunningOnes) {
+  const Settings running = DefaultSettings(1280, "/docs");
+  Settings changed = running;
+  changed.smilies = true;
+  const SettingsImage good = MakeSettingsImage(changed);
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint8_t value;
+  };
+  for (const Case& c : {Case{"colour with its top byte set", 7, 0x01},
+                        Case{"solid background flag 2", 85, 2}, Case{"layout 7", 95, 7},
+                        Case{"very fast without fast", 93, 1}, Case{"speed flag 9", 84, 9}}) {
+    SettingsImage bad = good;
+    bad[c.offset] = c.value;
+    Settings read = ReadSettingsImage(bad, running);
+    EXPECT_TRUE(read.smilies) << c.what;  // the good fields are still taken
+    read.smilies = running.smilies;
+    EXPECT_EQ(read, running) << c.what;
+  }
+}
+
+struct SettingsFileTest : ::testing::Test {
+  TempFolder folder;
+  FakeUi ui;
+  SettingsFile settings{folder / "KorSettings.dat", DefaultSettings(1280, "/docs")};
+};
+
+TEST_F(SettingsFileTest, FirstStartCreatesTheFileWithTheDefaults) {
+  LoadSettings(settings, 1280, ui);
+  const std::vector<std::uint8_t> bytes = ReadBytes(settings.path);
+  ASSERT_EQ(bytes.size(), 352u);
+  EXPECT_EQ(bytes[95], 1);
+  const SettingsImage defaults = MakeSettingsImage(DefaultSettings(1280, "/docs"));
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>(defaults.begin(), defaults.end()));
+  EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(SettingsFileTest, NarrowScreenStartsSmallButTheFileKeepsLarge) {
+  SaveSettings(settings, ui);  // Large
+  settings.values = DefaultSettings(800, "/docs");
+  LoadSettings(settings, 800, ui);
+  EXPECT_EQ(settings.values.screenLayout, ScreenLayout::Small);
+  EXPECT_EQ(ReadBytes(settings.path)[95], 1);
+
+  settings.values = DefaultSettings(1024, "/docs");
+  LoadSettings(settings, 801, ui);
+  EXPECT_EQ(settings.values.screenLayout, ScreenLayout::Large);
+}
+
+TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsNotRewritten) {
+  Settings saved = settings.values;
+  saved.solidBackground = true;
+  saved.backgroundColour = Rgb(1, 1, 1);
+  saved.smilies = true;
+  const SettingsImage image = MakeSettingsImage(saved);
+  const std::vector<std::uint8_t> shortFile(image.begin(), image.begin() + 90);
+  WriteBytes(settings.path, shortFile);
+
+  LoadSettings(settings, 1280, ui);
+  EXPECT_TRUE(settings.values.solidBackground);                           // byte 85
+  EXPECT_EQ(settings.values.backgroundColour, kDefaultBackgroundColour);  // 88..91 cut off
+  EXPECT_FALSE(settings.values.smilies);
+  EXPECT_EQ(settings.values.lastFilePath, "/docs/*.Korsv");
+  EXPECT_EQ(ReadBytes(settings.path), shortFile);
+
+  SaveSettings(settings, ui);
+  EXPECT_EQ(ReadBytes(settings.path).size(), 352u);
+}
+
+TEST_F(SettingsFileTest, UnwritableFileIsReportedAndValuesStay) {
+  settings.path = folder / "missing-folder" / "KorSettings.dat";
+  settings.values.smilies = true;
+  EXPECT_FALSE(SaveSettings(settings, ui));
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_NE(ui.errors[0].find("KorSettings.dat"), std::string::npos);
+  EXPECT_TRUE(settings.values.smilies);
+}
+
+TEST_F(SettingsFileTest, GameSpeedTravelsWithTheGame) {
+  Game game;
+  game.ui = &ui;
+  game.state.gameSpeed = ToSpeedFlags(GameSpeed::VeryFast);
+  SaveSettings(game, settings);
+  EXPECT_EQ(ReadBytes(settings.path)[93], 1);
+
+  Game next;
+  next.ui = &ui;
+  LoadSettings(next, settings, 1280);
+  EXPECT_EQ(next.state.gameSpeed, ToSpeedFlags(GameSpeed::VeryFast));
+}
+
+}  // namespace
+}  // namespace korvane
