@@ -1,0 +1,160 @@
+#include "files/scores.h"
+
+#include <gtest/gtest.h>
+
+#include "files/file_fixtures.h"
+#include "game/game_state.h"
+#include "support/fake_services.h"
+#include "support/fake_ui.h"
+
+namespace korvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(ScoresDialog, ButtonsBrowseWorldAndEuropeWithoutCapitals) {
+  struct Case {
+    int from;
+    bool next;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{1, true, 2}, Case{12, true, 25}, Case{36, true, 36}, Case{50, true, 36},
+        Case{25, false, 12}, Case{1, false, 1}, Case{14, false, 12}, Case{26, false, 25}}) {
+    ScoresDialog dialog;
+    dialog.shownScoreCategory = c.from;
+    c.next ? dialog.NextCategory() : dialog.PreviousCategory();
+    EXPECT_EQ(dialog.shownScoreCategory, c.expected) << c.from << (c.next ? " >" : " <");
+  }
+}
+
+TEST(ScoresDialog, HeaderLinesOfACategory) {
+  struct Case {
+    int category;
+    const char* title;
+    const char* options;
+  };
+  for (const Case& c : {
+           Case{1, "3 players, Dice-like,  World", ""},
+           Case{4, "4 players, 1-for-1,  World", ""},
+           Case{12, "5 players, 1-for-1,  World", "hidden territories  "},
+           Case{25, "3 players, Dice-like,  Europe", ""},
+           Case{45, "4 players, Dice-like,  Europe", "hidden territories  capital cities"},
+           Case{61, "8 players, Dice-like,  World 2", "capital cities"},
+           Case{72, "10 players, 1-for-1,  World 2", "hidden territories  capital cities"},
+       }) {
+    EXPECT_EQ(ScoresTitleOfCategory(c.category), c.title) << c.category;
+    EXPECT_EQ(ScoresOptionsOfCategory(c.category), c.options) << c.category;
+  }
+}
+
+struct ScoresFileTest : ::testing::Test {
+  TempFolder folder;
+  FakeUi ui;
+  FakeClock clock;
+  std::filesystem::path path = folder / "Korscores.dat";
+  ScoresFile scores{path, ui, clock};
+  GameState state;
+
+  ScoresFileTest() {
+    state.currentMap = MapId::Europe;
+    state.playerCount = 4;
+    state.currentPlayer = 1;
+    state.playerNames[1] = "Anna";
+    state.players[1].losses = 17;
+    state.players[3].losses = 30;
+  }
+};
+
+TEST_F(ScoresFileTest, MissingFileIsCreatedEmpty) {
+  scores.LoadScores();
+  const std::vector<std::uint8_t> bytes = ReadBytes(path);
+  EXPECT_EQ(bytes, ScoreTableImage(ScoreTable{}));
+  EXPECT_EQ(bytes.size(), 51392u);
+  EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(ScoresFileTest, DamagedFileIsReadAsFarAsItGoesAndRewrittenOnlyByAWin) {
+  ScoreTable table;
+  RecordScore(table, 1, "Old", "Jan0120260900", 9);
+  std::vector<std::uint8_t> image = ScoreTableImage(table);
+  image.resize(1000);
+  WriteBytes(path, image);
+
+  scores.LoadScores();
+  EXPECT_EQ(scores.table().categories[1][1].name, "Old");
+  EXPECT_EQ(ReadBytes(path), image);
+
+  scores.RecordWin(state, 1);
+  EXPECT_EQ(ReadBytes(path).size(), 51392u);
+  EXPECT_EQ(scores.table().categories[1][1].name, "Old");
+}
+
+TEST_F(ScoresFileTest, WinsAreRecordedInTheGamesCategoryFromTheFileAsItIsNow) {
+  scores.RecordWin(state, 1);  // Europe, 4 players, Dice-like: category 27
+  // Another run of the program records a win meanwhile.
+  ScoreTable other = ReadScoreTable(ReadBytes(path));
+  RecordScore(other, 27, "Elsewhere", "Jan0120260900", 5);
+  WriteBytes(path, ScoreTableImage(other));
+
+  state.playerNames[3] = "pc III";
+  clock.time = {2027, 2, 3, 4, 5, 6};
+  scores.RecordWin(state, 3);
+
+  const ScoreTable& t = scores.table();
+  EXPECT_EQ(t.categories[27][1], (ScoreEntry{"Anna", "Dec1820261130", 17}));
+  EXPECT_EQ(t.categories[27][3], (ScoreEntry{"pc III", "Feb0320270405", 30}));
+  EXPECT_EQ(ReadScoreTable(ReadBytes(path)), t);
+}
+
+TEST_F(ScoresFileTest, SomeGamesAreNotRecorded) {
+  state.gameKind = GameKind::ComputersOnly;
+  scores.RecordWin(state, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  state.gameKind = GameKind::SinglePlayer;
+  state.playerCount = 6;
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 6, AttackMode::DiceLike, 3));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ScoresFileTest, UnreadableFileIsReportedAndNeverReplaced) {
+  std::filesystem::create_directories(path / "keep");
+  scores.LoadScores();
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 4, AttackMode::DiceLike, 3));
+  EXPECT_EQ(ui.errors.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
+}
+
+TEST_F(ScoresFileTest, ScoresCommandOpensOnTheCurrentSettings) {
+  state.hiddenTerritories = true;
+  state.capitalCities = true;
+  scores.RecordWin(state, 1);  // category 24 + 12 + 6 + 2 + 1 = 45
+  scores.ShowScores(state);
+
+  EXPECT_EQ(ui.scoresShown, 1);
+  ScoresDialog& d = scores.dialog();
+  EXPECT_EQ(d.shownScoreCategory, 45);
+  EXPECT_EQ(d.scoresTitle, "4 players, Dice-like ,  Europe");
+  EXPECT_EQ(d.scoresOptions, "hidden territories  capital cities");
+  EXPECT_EQ(d.scoresLosses, "   17");
+  EXPECT_EQ(d.lines, std::vector<std::string>{"   17  Dec182026  Anna"});
+
+  // Settings that fit no category leave the last one shown.
+  state.playerCount = 6;
+  state.attackMode = AttackMode::OneForOne;
+  state.currentMap = MapId::World2;
+  scores.ShowScores(state);
+  EXPECT_EQ(d.shownScoreCategory, 45);
+  EXPECT_EQ(d.scoresTitle, "1-for-1,  World 2");
+
+  d.PreviousCategory();
+  EXPECT_EQ(d.shownScoreCategory, 44);
+  EXPECT_EQ(d.scoresTitle, "3 players, 1-for-1,  Europe");
+}
+
+}  // namespace
+}  // namespace korvane
