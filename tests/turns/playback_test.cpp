@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "turns/army_prompt.h"
+#include "turns/human_turn.h"
+#include "turns/playback.h"
+#include "turns/queues.h"
+
+namespace korvane {
+namespace {
+
+TEST(Playback, OneActionPerTickThenTheMessages) {
+  TestGame g;
+  g.Board(3, 2);
+  g.state.currentPlayer = 2;  // a computer: no human turn is due
+  g.state.territories[7] = {2, 9};
+  QueueTerritory(g.game, 7);
+  QueueStatusText(g.game, "pc II is attacking.");
+  AddMessage(g.game, "Attack from ?");
+
+  OnTimerTick(g.game);
+  EXPECT_EQ(g.state.displayTable[7], (TerritoryState{2, 9}));
+  EXPECT_TRUE(g.ui.busy);
+  EXPECT_TRUE(g.ui.statusTexts.empty());
+  OnTimerTick(g.game);
+  EXPECT_EQ(g.ui.LastStatus(), "pc II is attacking.");
+  OnTimerTick(g.game);  // the action queue is played out: the first message
+  EXPECT_EQ(g.ui.LastStatus(), "Attack from ?");
+  EXPECT_TRUE(g.game.actions.Empty());
+  EXPECT_TRUE(g.ui.busy);
+  OnTimerTick(g.game);  // the log is played out too
+  EXPECT_TRUE(g.game.messages.Empty());
+  EXPECT_FALSE(g.ui.busy);
+  EXPECT_EQ(g.ui.statusTexts.size(), 2u);
+}
+
+TEST(Playback, TheDisplayLagsUntilTheEntryPlays) {
+  TestGame g;
+  g.Board(3, 2);
+  g.state.currentPlayer = 2;
+  g.state.territories[3] = {3, 4};
+  g.state.drawMarked = true;
+  QueueTerritory(g.game, 3);
+  EXPECT_EQ(g.state.displayTable[3], (TerritoryState{2, 1}));
+  EXPECT_EQ(g.state.territoryMark[3], YesNo::Yes);
+  OnTimerTick(g.game);
+  EXPECT_EQ(g.state.displayTable[3], (TerritoryState{3, 4}));
+  EXPECT_EQ(g.ui.drawn.back(), (FakeUi::Drawn{3, true}));
+}
+
+TEST(Playback, TextsBeyondTheLimitAreDroppedButMovesNeverAre) {
+  TestGame g;
+  g.Board(3, 2);
+  g.state.currentPlayer = 2;
+  for (int i = 0; i < 150; ++i) {
+    g.state.territories[1].armies = i + 1;
+    QueueTerritory(g.game, 1);
+    QueueStatusText(g.game, "text " + std::to_string(i));
+  }
+  QueueAction(g.game, ActionKind::EndOfGame);
+  for (int i = 0; i < 120; ++i) AddMessage(g.game, "message");
+  AddMessageEntry(g.game, MessageKind::TurnCommands, 1);
+
+  int territory_entries = 0, texts = 0;
+  for (const QueuedAction& e : g.game.actions.entries) {
+    territory_entries += e.kind == static_cast<int>(ActionKind::Territory);
+    texts += e.kind == static_cast<int>(ActionKind::StatusText);
+  }
+  EXPECT_EQ(territory_entries, 150);
+  EXPECT_EQ(texts, 100);  // texts stop once 200 entries are held
+  EXPECT_EQ(g.game.actions.entries.back().kind, static_cast<int>(ActionKind::EndOfGame));
+  EXPECT_EQ(g.game.messages.Count(), 101);
+  EXPECT_EQ(g.game.messages.entries.back().kind, static_cast<int>(MessageKind::TurnCommands));
+
+  g.PlayOut();
+  EXPECT_EQ(g.state.displayTable[1], (TerritoryState{2, 150}));
+  EXPECT_TRUE(g.state.gameOver);
+  EXPECT_TRUE(g.state.commands.attack);
+}
+
+TEST(Playback, QuickModeQueuesNoTexts) {
+  TestGame g;
+  g.state.gameSpeed.fast = true;
+  QueueStatusText(g.game, "dropped");
+  QueuePause(g.game);
+  QueueTerritory(g.game, 1);
+  QueueStatusTextAlways(g.game, "kept");
+  ASSERT_EQ(g.game.actions.Count(), 3);
+  EXPECT_EQ(g.game.actions.entries[2].text, "kept");
+}
+
+TEST(Playback, ClicksAreRefusedWhileMovesPlay) {
+  TestGame g;
+  g.Board(3, 1);
+  g.state.currentPlayer = 1;
+  g.state.phase = TurnPhase::AttackFrom;
+  QueuePause(g.game);
+  OnMapClick(g.game, {}, 10, 10);
+  EXPECT_EQ(g.ui.beeps, 1);
+  EXPECT_EQ(g.state.selectedTerritory, 0);
+}
+
+TEST(Playback, NextPlayerWaitsForBothQueues) {
+  TestGame g;
+  g.state.commands.nextPlayer = true;
+  EXPECT_TRUE(NextPlayerEnabled(g.game));
+  AddMessage(g.game, "Press Next, finish your turn.");
+  EXPECT_FALSE(NextPlayerEnabled(g.game));
+  g.PlayOut();
+  EXPECT_TRUE(NextPlayerEnabled(g.game));
+}
+
+TEST(Playback, AnEmptyTickStartsTheDueHumanTurnOnly) {
+  TestGame g;
+  g.Board(3, 1);
+  g.state.currentPlayer = 1;
+  g.state.humanTurnStarted = true;
+  OnTimerTick(g.game);
+  EXPECT_TRUE(g.game.messages.Empty());
+  g.state.humanTurnStarted = false;
+  OnTimerTick(g.game);
+  EXPECT_TRUE(g.state.humanTurnStarted);
+  EXPECT_EQ(g.ui.LastStatus(), "Player One is next.");
+}
+
+TEST(Playback, Intervals) {
+  TestGame g;
+  const struct {
+    GameSpeed speed;
+    int ms;
+  } cases[] = {{GameSpeed::Slow, 1024},
+               {GameSpeed::Fast, 768},
+               {GameSpeed::VeryFast, 384},
+               {GameSpeed::Fastest, 384}};
+  for (const auto& c : cases) {
+    g.state.gameSpeed = ToSpeedFlags(c.speed);
+    EXPECT_EQ(PlaybackInterval(g.game), c.ms);
+  }
+}
+
+TEST(ArmyPrompt, Lists) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ArmyChoices(false, 0, 5), (V{"4", "0", "3", "2", "1"}));
+  EXPECT_EQ(ArmyChoices(false, 0, 2), (V{"1", "0"}));
+  EXPECT_EQ(ArmyChoices(false, 0, 1), (V{"0", "0"}));
+  EXPECT_EQ(ArmyChoices(false, 0, 40), (V{"39", "0", "34", "29", "24", "19", "14", "9", "4"}));
+  EXPECT_EQ(ArmyChoices(false, 0, 31), (V{"30", "0", "25", "20", "15", "10", "5"}));
+  EXPECT_EQ(ArmyChoices(false, 0, 172),
+            (V{"171", "0", "161", "151", "141", "131", "121", "111", "101", "91", "81", "71", "61",
+               "51", "41", "31", "21", "11", "1"}));
+  EXPECT_EQ(ArmyChoices(true, 2, 0), (V{"2", "1", "0"}));
+  EXPECT_EQ(ArmyChoices(true, 9, 0), (V{"3", "2", "1", "0"}));
+}
+
+TEST(ArmyPrompt, CancelAndTooManyAskAgain) {
+  TestGame g;
+  g.Board(3, 1, {{1, {1, 6}}});
+  g.state.phase = TurnPhase::AttackTo;
+  g.state.sourceTerritory = 1;
+  g.ui.armyAnswers = {std::nullopt, "5", "3"};
+  EXPECT_EQ(AskArmyCount(g.game, 4, false), 3);
+  EXPECT_EQ(g.ui.armyLists.size(), 3u);
+  EXPECT_EQ(g.ui.armyLists[0].front(), "5");
+  EXPECT_EQ(g.ui.LastStatus(), "How many armies do you want to attack with ?");
+  ASSERT_EQ(g.game.messages.Count(), 1);
+  EXPECT_EQ(g.game.messages.entries[0].text,
+            "er moet 1 leger achterblijven, niet meer dan 4 armies.");
+
+  g.state.phase = TurnPhase::TerritoryArmies;
+  g.state.territoryArmiesLeft = 1;
+  g.ui.AnswerArmies({2, 0});
+  EXPECT_EQ(AskArmyCount(g.game, 1, false), 0);
+  EXPECT_EQ(g.game.messages.entries[1].text, "niet meer dan 1 army.");
+  EXPECT_EQ(g.game.messages.entries[2].text, " ");  // a zero leaves a blank line
+}
+
+}  // namespace
+}  // namespace korvane
