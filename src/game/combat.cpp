@@ -292,6 +292,7 @@ void OnAttackToClick(Game& game, int territory) {
   s.lastArmyCount = n;
 
   bool card_earned = false;
+  std::string card_text;
   if (n == 0) {
     if (!s.attackedThisTurn) {
       s.commands.add = true;
@@ -301,6 +302,7 @@ void OnAttackToClick(Game& game, int territory) {
     const YesNo before = s.cardEarnedThisTurn;
     ResolveAttack(game, source, n, territory, s.cardEarnedThisTurn);
     card_earned = before == YesNo::No && s.cardEarnedThisTurn == YesNo::Yes;
+    card_text = s.statusText;  // the occupation prompt is about to replace it
   }
 
   if (s.gameWon) {
@@ -317,7 +319,7 @@ void OnAttackToClick(Game& game, int territory) {
     s.territories[source].armies -= moved;
     s.territories[territory].armies += moved;
   }
-  if (card_earned && !s.QuickMode()) AddMessage(game, s.statusText);
+  if (card_earned && !s.QuickMode()) AddMessage(game, card_text);
 
   s.phase = TurnPhase::None;
   s.territoryPicked[source] = YesNo::No;

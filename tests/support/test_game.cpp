@@ -9,11 +9,7 @@ void TestGame::Board(int players, int owner,
   state.playerCount = players;
   for (int t = 1; t <= state.territoryCount; ++t) state.territories[t] = {owner, 1};
   for (const auto& [t, ts] : territories) state.territories[t] = ts;
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    PlayerSlot& slot = state.players[p];
-    slot.territoryCountOwned = 0;
-    slot.armyCount = 0;
-  }
+  for (int p = 1; p <= kMaxPlayers; ++p) state.players[p] = {};
   for (int t = 1; t <= state.territoryCount; ++t) {
     PlayerSlot& slot = state.players[state.territories[t].owner];
     ++slot.territoryCountOwned;

@@ -26,8 +26,8 @@ struct TestGame {
     SelectMap(game, map);
   }
 
-  // Every territory to `owner` with one army, counters to match; then the
-  // listed territories as given: {territory, {owner, armies}}.
+  // Every territory to `owner` with one army, then the listed territories as
+  // given ({territory, {owner, armies}}); fresh player records to match.
   void Board(int players, int owner,
              std::initializer_list<std::pair<int, TerritoryState>> territories = {});
 
