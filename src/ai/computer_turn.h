@@ -8,4 +8,13 @@ struct Game;
 // recording every visible step in the ActionQueue for playback.
 void RunComputerTurn(Game& game);
 
+// The reinforcing end of a turn without attack: one opportunistic attack,
+// or else every spare army and the territory reinforcement on one territory.
+void EndPlacement(Game& game);
+
+// The placements of the goals that strengthen a territory.
+void DefendPlacement(Game& game);
+void BlockPlacement(Game& game, int k);
+void CapitalDefend(Game& game);
+
 }  // namespace korvane
