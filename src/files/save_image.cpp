@@ -109,6 +109,9 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     ++owned[ts.owner];
   }
 
+  for (std::size_t k = 0; k < kCardKinds; ++k) {
+    if (!InRange(g.cardDeck[k], 0, kCardsOfKind[k])) return "the card pile is impossible";
+  }
   std::array<std::int32_t, kCardKinds> cards_in_play = g.cardDeck;
   for (int p = 1; p <= kMaxPlayers; ++p) {
     const PlayerSlot& s = g.players[p];
@@ -164,9 +167,7 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     if (s.continentBonus != bonus) return who + "'s continent bonus does not match the board";
   }
   for (std::size_t k = 0; k < kCardKinds; ++k) {
-    if (!InRange(g.cardDeck[k], 0, kCardsOfKind[k]) || cards_in_play[k] > kCardsOfKind[k]) {
-      return "the cards do not add up";
-    }
+    if (cards_in_play[k] > kCardsOfKind[k]) return "the cards do not add up";
   }
   return {};
 }

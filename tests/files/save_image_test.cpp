@@ -158,6 +158,7 @@ TEST(SaveImage, DamagedImagesAreRefused) {
       {"capital beyond the map", p1 + 30 * 4, 43},
       {"negative losses", p1 + 19 * 4, -1},
       {"fifteen artillery cards left", 2400, 15},
+      {"a pile near the integer limit", 2408, 2147483646},
       {"more wild cards than exist", p1 + 18 * 4, 2},
       {"negative statistics", p1 + 22 * 4, -3},
       {"gang-up leader beyond the players", 2308 + 8 * 3, 11},
