@@ -14,6 +14,15 @@
 
 namespace korvane {
 
+// What the new-game dialogs chose last time: each opens with it.
+struct NewGameDialogs {
+  int kind = 0;
+  GameOptionsChoice options;
+  int computersSmall = 0;  // two, three or four computers
+  int computersLarge = 0;  // eight or ten computers
+  int map = 0;
+};
+
 // Everything of one game: its state, the live tables of its map, the two
 // playback queues and the services it talks to. Rules take the Game they work
 // on, so two games can run side by side (a LAN host and a joiner in one
@@ -25,6 +34,7 @@ struct Game {
   MessageLog messages;
   bool busy = false;      // a playback that began with the ActionQueue is running
   CardExchange exchange;  // what the card window shows
+  NewGameDialogs dialogs;
   // The computer player's working record, one for all its turns.
   ComputerTurnState computer;
 

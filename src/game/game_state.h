@@ -100,7 +100,7 @@ struct GameState {
   MapId currentMap = MapId::World;
   std::int32_t territoryCount = 0;
   std::int32_t continentCount = 0;
-  std::int32_t playerCount = 0;  // 3..10 once a game is set up
+  std::int32_t playerCount = 3;  // 3..10
   std::int32_t humanCount = 1;   // 2 only in a Hotseat game
   GameKind gameKind = GameKind::SinglePlayer;
   AttackMode attackMode = AttackMode::DiceLike;
@@ -140,7 +140,7 @@ struct GameState {
   YesNo resumedTurn = YesNo::No;
   CanAttack canAttack = CanAttack::No;
   YesNo canMove = YesNo::No;
-  bool humanTurnStarted = false;
+  bool humanTurnStarted = true;  // set while no human turn is due
   bool gameWon = false;
   bool gameOver = false;
   std::int32_t humanContinentGained = 0;
@@ -151,7 +151,7 @@ struct GameState {
   Table<TerritoryState, kMaxTerritories> displayTable;  // as currently drawn
   Table<YesNo, kMaxTerritories> territoryMark = AllNo();
   Table<YesNo, kMaxTerritories> territoryPicked = AllNo();
-  std::string statusText;
+  std::string statusText = " ";
   bool drawMarked = false;       // switch: territory updates queued now are highlighted
   std::int32_t shownLosses = 0;  // the losses the status panel shows
 

@@ -10,6 +10,15 @@ namespace korvane {
 
 struct ScoresDialog;
 
+// The choices of the game options dialog.
+struct GameOptionsChoice {
+  int map = 0;     // 0 World, 1 Europe, 2 World 2 (never offered)
+  int attack = 0;  // 0 dice-like, 1 one-for-one
+  bool hidden = false;
+  bool capitals = false;  // never offered
+  friend bool operator==(const GameOptionsChoice&, const GameOptionsChoice&) = default;
+};
+
 // The six values the modeless "Cards" window shows for a computer's trade.
 struct CardExchange {
   std::array<std::int32_t, 4> cardsGivenUp{};  // by CardKind
@@ -47,7 +56,19 @@ class Ui {
   virtual void StopTimer() = 0;
   virtual void SetBusy(bool busy) = 0;
 
-  // Modal dialogs.
+  // Modal dialogs. Each opens with the given choice selected.
+  // The kind of game: 0 single player, 1 two humans and two computers,
+  // 2 computers only, 3 start a network game, 4 join one.
+  virtual std::optional<int> AskGameKind(int initial) = 0;
+  // Map, attack mode and options; `lan` hides "Hidden territories".
+  virtual std::optional<GameOptionsChoice> AskGameOptions(const GameOptionsChoice& initial,
+                                                          bool lan) = 0;
+  // How many computers: on World 2 0 = eight, 1 = ten; else 0..2 = two..four.
+  virtual std::optional<int> AskComputerPlayers(bool world2, int initial) = 0;
+  // The map of a computers-only game: 0 World, 1 Europe, 2 World 2.
+  virtual std::optional<int> AskMap(int initial) = 0;
+  // A player's name, at most 20 characters.
+  virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
   // The army-count list: entries as shown, the first preselected; returns the
   // chosen entry's text.
   virtual std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) = 0;

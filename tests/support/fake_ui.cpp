@@ -30,25 +30,52 @@ std::optional<std::string> FakeUi::AskArmyChoice(const std::vector<std::string>&
   return answer;
 }
 
-std::optional<std::string> FakeUi::AskOpenFile(const std::string&, const std::string&) {
-  if (fileAnswers.empty()) {
-    ADD_FAILURE() << "unexpected open dialog";
+namespace {
+
+// Scripted answers: an exhausted script fails the test and cancels.
+template <typename T>
+std::optional<T> Next(std::deque<std::optional<T>>& script, const char* what) {
+  if (script.empty()) {
+    ADD_FAILURE() << "unexpected " << what;
     return std::nullopt;
   }
-  std::optional<std::string> answer = fileAnswers.front();
-  fileAnswers.pop_front();
+  std::optional<T> answer = script.front();
+  script.pop_front();
   return answer;
+}
+
+}  // namespace
+
+std::optional<int> FakeUi::AskGameKind(int initial) {
+  kindInitials.push_back(initial);
+  return Next(kindAnswers, "players dialog");
+}
+
+std::optional<GameOptionsChoice> FakeUi::AskGameOptions(const GameOptionsChoice& initial, bool) {
+  optionInitials.push_back(initial);
+  return Next(optionAnswers, "options dialog");
+}
+
+std::optional<int> FakeUi::AskComputerPlayers(bool, int) {
+  return Next(computerAnswers, "computer players dialog");
+}
+
+std::optional<int> FakeUi::AskMap(int) {
+  return Next(mapAnswers, "map dialog");
+}
+
+std::optional<std::string> FakeUi::AskName(const std::string& prompt) {
+  namePrompts.push_back(prompt);
+  return Next(nameAnswers, "name dialog");
+}
+
+std::optional<std::string> FakeUi::AskOpenFile(const std::string&, const std::string&) {
+  return Next(fileAnswers, "open dialog");
 }
 
 std::optional<std::string> FakeUi::AskSaveFile(const std::string&, const std::string&,
                                                const std::string&) {
-  if (fileAnswers.empty()) {
-    ADD_FAILURE() << "unexpected save dialog";
-    return std::nullopt;
-  }
-  std::optional<std::string> answer = fileAnswers.front();
-  fileAnswers.pop_front();
-  return answer;
+  return Next(fileAnswers, "save dialog");
 }
 
 }  // namespace korvane

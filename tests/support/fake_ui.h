@@ -43,6 +43,13 @@ class FakeUi : public Ui {
   std::deque<std::optional<std::string>> armyAnswers;
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
+  // The new-game dialogs, in the order they are asked.
+  std::deque<std::optional<int>> kindAnswers, computerAnswers, mapAnswers;
+  std::deque<std::optional<GameOptionsChoice>> optionAnswers;
+  std::deque<std::optional<std::string>> nameAnswers;
+  std::vector<int> kindInitials;  // what each kind dialog opened with
+  std::vector<GameOptionsChoice> optionInitials;
+  std::vector<std::string> namePrompts;
 
   // Convenience: queue army answers given as numbers.
   void AnswerArmies(std::initializer_list<int> numbers);
@@ -67,6 +74,12 @@ class FakeUi : public Ui {
   void StopTimer() override { timerInterval = 0; }
   void SetBusy(bool b) override { busy = b; }
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
+  std::optional<int> AskGameKind(int initial) override;
+  std::optional<GameOptionsChoice> AskGameOptions(const GameOptionsChoice& initial,
+                                                  bool lan) override;
+  std::optional<int> AskComputerPlayers(bool world2, int initial) override;
+  std::optional<int> AskMap(int initial) override;
+  std::optional<std::string> AskName(const std::string& prompt) override;
   std::optional<std::string> AskOpenFile(const std::string& folder,
                                          const std::string& filter) override;
   std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,

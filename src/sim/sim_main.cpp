@@ -1,0 +1,161 @@
+// korvane-sim: plays computers-only games headless, checks the board's
+// bookkeeping after every turn and reports one line per game.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/invariants.h"
+#include "sim/sim_ui.h"
+#include "turns/new_game.h"
+#include "turns/playback.h"
+
+using namespace korvane;
+
+namespace {
+
+struct Options {
+  std::string map = "world";
+  long games = 1;
+  long long seed = 1;
+  long maxTurns = 5000;
+  bool transcript = false;
+};
+
+// A clock that always tells the seed of the game, so the deal's seeding from
+// the clock makes every draw of a game reproducible.
+class SeedClock final : public Clock {
+ public:
+  explicit SeedClock(std::int64_t seed) : seed_(seed) {}
+  std::int64_t NowSeconds() override { return seed_; }
+  LocalTime Now() override { return {}; }
+
+ private:
+  std::int64_t seed_;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
+               "[--max-turns T] [--transcript]\n");
+  return 2;
+}
+
+bool ParseNumber(const char* text, long long& out, long long least) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || v < least) return false;
+  out = v;
+  return true;
+}
+
+int MapChoice(const std::string& map) {
+  if (map == "world") return 0;
+  if (map == "europe") return 1;
+  if (map == "world2") return 2;
+  return -1;
+}
+
+int TurnsPlayed(const GameState& s) {
+  int n = 0;
+  for (int p = 1; p <= kMaxPlayers; ++p) n += s.turnsTaken[p];
+  return n;
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const std::size_t i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long v = 0;
+    const bool has_value = i + 1 < argc;
+    if (arg == "--transcript") {
+      o.transcript = true;
+    } else if (arg == "--map" && has_value) {
+      o.map = argv[++i];
+      if (MapChoice(o.map) < 0) return Usage();
+    } else if (arg == "--games" && has_value && ParseNumber(argv[++i], v, 1)) {
+      o.games = static_cast<long>(v);
+    } else if (arg == "--seed" && has_value && ParseNumber(argv[++i], v, 0)) {
+      o.seed = v;
+    } else if (arg == "--max-turns" && has_value && ParseNumber(argv[++i], v, 1)) {
+      o.maxTurns = static_cast<long>(v);
+    } else {
+      return Usage();
+    }
+  }
+
+  std::vector<double> turn_ms;
+  double overall_max = 0.0;
+  long finished = 0, unfinished = 0, violations = 0;
+  for (long i = 0; i < o.games; ++i) {
+    const long long seed = o.seed + i;
+    Game game;
+    SimUi ui(game, MapChoice(o.map), o.transcript);
+    SeededRandom random(static_cast<std::uint32_t>(seed));
+    SeedClock clock(seed);
+    game.ui = &ui;
+    game.random = &random;
+    game.clock = &clock;
+    game.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
+    ResetGame(game);
+    if (o.transcript) std::printf("game %ld\n", i);
+    NewGame(game);
+
+    double game_max = 0.0;
+    int turns = 0;
+    while (!game.state.gameOver && turns < o.maxTurns) {
+      const int before = TurnsPlayed(game.state);
+      const bool won_before = game.state.gameWon;
+      const auto start = std::chrono::steady_clock::now();
+      OnTimerTick(game);
+      const auto stop = std::chrono::steady_clock::now();
+      // The winning turn ends the game before it is counted in turnsTaken.
+      const bool turn_played =
+          TurnsPlayed(game.state) != before || (!won_before && game.state.gameWon);
+      if (!turn_played) continue;
+      ++turns;
+      const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+      turn_ms.push_back(ms);
+      game_max = std::max(game_max, ms);
+      for (const std::string& v : InvariantViolations(game)) {
+        ++violations;
+        std::fprintf(stderr, "game %ld turn %d: %s\n", i, turns, v.c_str());
+      }
+      if (game.state.gameWon) {
+        // Let the end of the game play out.
+        while (!game.state.gameOver) OnTimerTick(game);
+      }
+    }
+    int winner = 0;
+    if (game.state.gameWon) {
+      for (int p = 1; p <= game.state.playerCount; ++p) {
+        if (game.state.players[p].territoryCountOwned == game.state.territoryCount) winner = p;
+      }
+    }
+    winner != 0 ? ++finished : ++unfinished;
+    overall_max = std::max(overall_max, game_max);
+    std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i, seed,
+                o.map.c_str(), winner, turns, game_max);
+    std::fflush(stdout);
+  }
+  std::printf(
+      "summary games %ld finished %ld unfinished %ld violations %ld median-turn-ms %.3f "
+      "p99-turn-ms %.3f max-turn-ms %.3f\n",
+      o.games, finished, unfinished, violations, Percentile(turn_ms, 0.5),
+      Percentile(turn_ms, 0.99), overall_max);
+  return unfinished == 0 && violations == 0 ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace korvane {
+
+struct Game;
+
+// The start state of the program and of every new game after a finished one.
+void ResetGame(Game& game);
+
+// The New Game command: the dialog sequence, the deal and the start of the
+// initial placement. Returns whether a game was set up; Cancel at the first
+// dialog leaves everything as it was. The caller names the game's file.
+bool NewGame(Game& game);
+
+// Closing the window: asks whether to quit; true means quit.
+bool ConfirmQuit(Game& game);
+
+}  // namespace korvane
