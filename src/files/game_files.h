@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game/enums.h"
+#include "platform/clock.h"
+
+namespace korvane {
+
+struct Game;
+struct SettingsFile;
+
+// Texts of the game file commands.
+inline constexpr const char* kGameFileFilter = "Korvane games (*.Korsv)|*.Korsv||";
+inline constexpr const char* kContinueQuestion = "Do you want to continue this game ?";
+
+// The files of the data folder.
+std::filesystem::path ScoresFilePath(const std::filesystem::path& dataFolder);
+std::filesystem::path SettingsFilePath(const std::filesystem::path& dataFolder);
+
+// Which file the game in progress belongs to; lives for the run.
+struct GameFiles {
+  std::string gameFileName;     // proposed by Save As, written by Save
+  bool gameFileLoaded = false;  // a successful Open
+  bool gameFileSaved = false;   // any Save or Save As since the last reset
+};
+
+// The name a new game proposes: the map word and its start time, for
+// example WorldDec1720261042.Korsv.
+std::string GameFileNameFor(MapId map, const LocalTime& start);
+
+// A new game passes its dialogs: it gets its proposed name.
+void NameNewGameFile(GameFiles& files, MapId map, const LocalTime& start);
+
+// The reset before a new game: no file is known any more.
+void ForgetGameFile(GameFiles& files);
+
+// The Open command. A file that is no saved game of this program, or whose
+// values the rules could not work with, is refused with a message naming it,
+// and nothing of the game changes.
+void OpenGame(Game& game, GameFiles& files, SettingsFile& settings);
+
+// The Save command: silently to the known file, else as Save As.
+void SaveGame(Game& game, GameFiles& files, SettingsFile& settings);
+
+// The Save As command. A file that cannot be written is reported; the game
+// keeps the file it had.
+void SaveGameAs(Game& game, GameFiles& files, SettingsFile& settings);
+
+}  // namespace korvane
