@@ -862,6 +862,8 @@ void ApplyCapitalRule(Game& game) {
   }
 }
 
+}  // namespace
+
 void ApplyPreferences(Game& game) {
   using G = ComputerGoal;
   const ComputerTurnState& cs = game.computer;
@@ -911,7 +913,17 @@ void ApplyPreferences(Game& game) {
   }
 }
 
-}  // namespace
+ComputerGoal PickBestGoal(const std::array<std::int32_t, kScoredGoals + 1>& scores) {
+  ComputerGoal goal = ComputerGoal::None;
+  int best = 0;
+  for (int g = 1; g <= kScoredGoals; ++g) {
+    if (scores[static_cast<std::size_t>(g)] > best) {
+      best = scores[static_cast<std::size_t>(g)];
+      goal = static_cast<ComputerGoal>(g);
+    }
+  }
+  return goal;
+}
 
 void ChooseGoal(Game& game) {
   ComputerTurnState& cs = game.computer;
@@ -927,14 +939,7 @@ void ChooseGoal(Game& game) {
   FindWeakVictim(game);
   ScoreGoals(game);
 
-  cs.goal = ComputerGoal::None;
-  int best = 0;
-  for (int g = 1; g <= kScoredGoals; ++g) {
-    if (cs.scores[static_cast<std::size_t>(g)] > best) {
-      best = cs.scores[static_cast<std::size_t>(g)];
-      cs.goal = static_cast<ComputerGoal>(g);
-    }
-  }
+  cs.goal = PickBestGoal(cs.scores);
   if (game.state.capitalCities) ApplyCapitalRule(game);
   ApplyPreferences(game);
   const int g = static_cast<int>(cs.goal);

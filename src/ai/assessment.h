@@ -29,6 +29,14 @@ int BlockTarget(const Game& game, int continent);
 // The break score as the scoring computes it from the break list.
 int BreakScore(const Game& game);
 
+// The goal of the highest score; on a tie the earlier goal; none unless a
+// score is positive.
+ComputerGoal PickBestGoal(const std::array<std::int32_t, kScoredGoals + 1>& scores);
+
+// The corrections of the chosen goal in game.computer.goal by the other
+// goals' scores and lists.
+void ApplyPreferences(Game& game);
+
 // All assessments, the scores, the choice and its corrections.
 void ChooseGoal(Game& game);
 
