@@ -102,6 +102,12 @@ void DropLoadedGame(Game& game, GameFiles& files) {
 
 }  // namespace
 
+bool EnsureDataFolder(const fs::path& dataFolder, Ui& ui) {
+  const std::string error = EnsureFolder(dataFolder);
+  if (!error.empty()) ui.ShowError(error);
+  return error.empty();
+}
+
 fs::path ScoresFilePath(const fs::path& dataFolder) {
   return dataFolder / "Korscores.dat";
 }

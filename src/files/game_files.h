@@ -10,10 +10,15 @@ namespace korvane {
 
 struct Game;
 struct SettingsFile;
+class Ui;
 
 // Texts of the game file commands.
 inline constexpr const char* kGameFileFilter = "Korvane games (*.Korsv)|*.Korsv||";
 inline constexpr const char* kContinueQuestion = "Do you want to continue this game ?";
+
+// Creates the data folder when missing; a failure is reported and the
+// program runs on with whatever it can read.
+bool EnsureDataFolder(const std::filesystem::path& dataFolder, Ui& ui);
 
 // The files of the data folder.
 std::filesystem::path ScoresFilePath(const std::filesystem::path& dataFolder);

@@ -4,6 +4,7 @@
 
 #include "files/file_fixtures.h"
 #include "files/save_image.h"
+#include "files/scores.h"
 #include "files/settings.h"
 #include "game/game.h"
 #include "maps/map_selection.h"
@@ -239,6 +240,22 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
   ui.fileAnswers.push_back(std::nullopt);  // Cancel
   OpenGame(game, files, settings);
   EXPECT_EQ(FillSaveImage(game.state), before);
+}
+
+TEST_F(GameFilesTest, FirstStartMakesTheDataFolderAndItsTwoFiles) {
+  const auto data = folder / "share" / "Korvane";
+  ASSERT_TRUE(EnsureDataFolder(data, ui));
+  SettingsFile first{SettingsFilePath(data), DefaultSettings(1280, "/docs")};
+  LoadSettings(first, 1280, ui);
+  ScoresFile scores(ScoresFilePath(data), ui, clock);
+  scores.LoadScores();
+  EXPECT_EQ(ReadBytes(data / "KorSettings.dat").size(), 352u);
+  EXPECT_EQ(ReadBytes(data / "Korscores.dat").size(), 51392u);
+  EXPECT_TRUE(ui.errors.empty());
+
+  WriteBytes(folder / "plain-file", std::vector<std::uint8_t>{1});
+  EXPECT_FALSE(EnsureDataFolder(folder / "plain-file", ui));
+  EXPECT_EQ(ui.errors.size(), 1u);
 }
 
 TEST_F(GameFilesTest, OpenAfterAFinishedGameStartsFromTheReset) {
