@@ -43,12 +43,12 @@ const MapPointTables& PointTablesFor(MapId map);
 
 // Where one territory's label goes, in picture pixels of the layout.
 struct LabelPositions {
-  MapPoint fill;   // start of the colour fill
-  MapPoint code;   // top-left corner of the code text
-  MapPoint count;  // top-left corner of the count text
-  MapPoint face;   // top-left corner of the 15 x 15 face
-  bool drawCode = true;   // World 2 labels are counts only
-  bool drawFace = true;   // only World and Europe have faces
+  MapPoint fill;         // start of the colour fill
+  MapPoint code;         // top-left corner of the code text
+  MapPoint count;        // top-left corner of the count text
+  MapPoint face;         // top-left corner of the 15 x 15 face
+  bool drawCode = true;  // World 2 labels are counts only
+  bool drawFace = true;  // only World and Europe have faces
 };
 
 struct LabelContext {

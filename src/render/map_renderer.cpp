@@ -129,6 +129,7 @@ void MapRenderer::Rebuild(const Game& game) {
     }
   }
   image_ = std::move(composed);
+  mask_ = mask;
   RedrawAllLabels(game);
   stale_ = false;
 }
@@ -164,6 +165,8 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
       if (tx < 0 || tx >= image_.width()) continue;
       if ((src[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
       if ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
+      // Labels stay on land: the sea and the player list are not theirs.
+      if (tx < mask_.width() && ty < mask_.height() && (mask_.pixel(tx, ty) & 0xFFFFFFu)) continue;
       dst[tx] = colour;
     }
   }
@@ -256,7 +259,9 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
     p.fillRect(QRect(l, t, r - l, b - t), Qt::black);
     p.fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), QColor(c));
   };
-  auto inner = [&](int l, int t, int r, int b, QRgb c) { p.fillRect(QRect(l, t, r - l, b - t), QColor(c)); };
+  auto inner = [&](int l, int t, int r, int b, QRgb c) {
+    p.fillRect(QRect(l, t, r - l, b - t), QColor(c));
+  };
   auto name = [&](int x, int y, int clipRight, int clipTop, int clipBottom, int k, QRgb c) {
     p.save();
     if (clipRight > 0) p.setClipRect(QRect(x, clipTop, clipRight - x, clipBottom - clipTop));
@@ -282,9 +287,12 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
     if (k > s.playerCount) continue;
     const QRgb c = current ? colours.Marked(k) : colours.Normal(k);
     const int ny = ty + 513 + step * (k - 1);
-    if (k == 1) name(tx + 260, ny, tx + 390, ty + 510, ty + 530, k, c);
-    else if (k == 2) name(tx + 260, ny, tx + 390, ty + 530, ty + 550, k, c);
-    else name(tx + 260, ny, 0, 0, 0, k, c);
+    if (k == 1)
+      name(tx + 260, ny, tx + 390, ty + 510, ty + 530, k, c);
+    else if (k == 2)
+      name(tx + 260, ny, tx + 390, ty + 530, ty + 550, k, c);
+    else
+      name(tx + 260, ny, 0, 0, 0, k, c);
     if (faces && !(computersOnly && k == 1)) {
       p.end();
       DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)]);
@@ -302,17 +310,23 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
       square(625, 515 + o, 640, 530 + o, colours.Normal(k));
       if (current) inner(628, 518 + o, 637, 527 + o, colours.Marked(k));
       if (k > s.playerCount) continue;
-      if (k == 6) name(650, 514 + o, 780, 511, 531, k, colours.Normal(k));
-      else if (k == 7) name(650, 514 + o, 780, 531, 551, k, colours.Normal(k));
-      else name(650, 514 + o, 0, 0, 0, k, colours.Normal(k));
+      if (k == 6)
+        name(650, 514 + o, 780, 511, 531, k, colours.Normal(k));
+      else if (k == 7)
+        name(650, 514 + o, 780, 531, 551, k, colours.Normal(k));
+      else
+        name(650, 514 + o, 0, 0, 0, k, colours.Normal(k));
     } else {
       const int o = 15 * (k - 6);
       square(437, 362 + o, 448, 373 + o, colours.Normal(k));
       if (current) inner(440, 365 + o, 445, 370 + o, colours.Marked(k));
       if (k > s.playerCount) continue;
-      if (k == 6) name(455, 358 + o, 546, 356, 371, k, colours.Normal(k));
-      else if (k == 7) name(455, 358 + o, 546, 371, 386, k, colours.Normal(k));
-      else name(455, 358 + o, 0, 0, 0, k, colours.Normal(k));
+      if (k == 6)
+        name(455, 358 + o, 546, 356, 371, k, colours.Normal(k));
+      else if (k == 7)
+        name(455, 358 + o, 546, 371, 386, k, colours.Normal(k));
+      else
+        name(455, 358 + o, 0, 0, 0, k, colours.Normal(k));
     }
   }
 }

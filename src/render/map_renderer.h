@@ -35,8 +35,8 @@ struct DisplayOptions {
   bool largeMetrics = false;
 };
 
-inline constexpr QRgb kBorderColour = 0xFF0000FFu;  // (0, 0, 255)
-inline constexpr QRgb kHiddenColour = 0xFF404040u;  // (64, 64, 64)
+inline constexpr QRgb kBorderColour = 0xFF0000FFu;     // (0, 0, 255)
+inline constexpr QRgb kHiddenColour = 0xFF404040u;     // (64, 64, 64)
 inline constexpr QRgb kLabelTextColour = 0xFF000040u;  // (0, 0, 64)
 
 // The off-screen picture of the map window: composed map, territory colours
@@ -71,6 +71,7 @@ class MapRenderer {
   void DrawFace(QPoint at, const QImage& face);
 
   QImage image_;
+  QImage mask_;
   QImage background_;
   std::array<QImage, 5> faces_;
   QImage faceMask_;
