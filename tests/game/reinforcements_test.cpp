@@ -30,11 +30,7 @@ struct HumanTurn : ::testing::Test {
     g.Board(3, 2);
     for (int t = 1; t <= 42; ++t) g.state.territories[t].armies = 3;
     for (int t : mine) g.state.territories[t].owner = 1;
-    for (int p = 1; p <= 3; ++p) g.state.players[p] = {};
-    for (int t = 1; t <= 42; ++t) {
-      ++g.state.players[g.state.territories[t].owner].territoryCountOwned;
-    }
-    for (int p = 1; p <= 3; ++p) RecountContinents(g.game, p);
+    g.Recount(3);
     g.state.currentPlayer = 1;
     g.state.humanTurnStarted = false;
   }

@@ -6,9 +6,13 @@ namespace korvane {
 
 void TestGame::Board(int players, int owner,
                      std::initializer_list<std::pair<int, TerritoryState>> territories) {
-  state.playerCount = players;
   for (int t = 1; t <= state.territoryCount; ++t) state.territories[t] = {owner, 1};
   for (const auto& [t, ts] : territories) state.territories[t] = ts;
+  Recount(players);
+}
+
+void TestGame::Recount(int players) {
+  state.playerCount = players;
   for (int p = 1; p <= kMaxPlayers; ++p) state.players[p] = {};
   for (int t = 1; t <= state.territoryCount; ++t) {
     PlayerSlot& slot = state.players[state.territories[t].owner];

@@ -31,6 +31,9 @@ struct TestGame {
   void Board(int players, int owner,
              std::initializer_list<std::pair<int, TerritoryState>> territories = {});
 
+  // Fresh player records for the board as it stands.
+  void Recount(int players);
+
   // Ticks until both queues have played out (bounded, so a fault cannot hang).
   int PlayOut(int maxTicks = 10000) {
     int ticks = 0;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "turns/lifecycle.h"
+#include "turns/new_game.h"
+
+namespace korvane {
+namespace {
+
+struct NewGameFlow : ::testing::Test {
+  TestGame g;
+  void SetUp() override { ResetGame(g.game); }
+};
+
+TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
+  g.ui.kindAnswers = {0};
+  g.ui.optionAnswers = {GameOptionsChoice{1, 1, true, false}};
+  g.ui.computerAnswers = {2};
+  g.ui.nameAnswers = {" Bob", "9lives", "bob"};  // a leading blank or digit is asked again
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.ui.namePrompts,
+            (std::vector<std::string>{"Your name ?", "Your name ?", "Your name ?"}));
+  EXPECT_EQ(g.state.playerNames[1], "bob");
+  EXPECT_EQ(g.state.humanNameOne, "bob");
+  EXPECT_EQ(g.state.currentMap, MapId::Europe);
+  EXPECT_EQ(g.state.playerCount, 5);
+  EXPECT_EQ(g.state.playerNames[5], "pc V");
+  EXPECT_EQ(g.state.attackMode, AttackMode::OneForOne);
+  EXPECT_EQ(g.state.computerAttackMargin, 3);
+  EXPECT_TRUE(g.state.hiddenTerritories);
+  EXPECT_TRUE(g.state.hidingApplied);
+  EXPECT_FALSE(g.state.commands.newGame);
+  EXPECT_FALSE(g.state.commands.open);
+  EXPECT_FALSE(g.state.commands.mapMenu);
+  EXPECT_EQ(g.state.players[1].territoryCountOwned + g.state.players[2].territoryCountOwned +
+                g.state.players[3].territoryCountOwned + g.state.players[4].territoryCountOwned +
+                g.state.players[5].territoryCountOwned,
+            46);
+  EXPECT_EQ(g.state.setupRound >= 1, true);
+  EXPECT_GT(g.ui.timerInterval, 0);
+}
+
+TEST_F(NewGameFlow, CancelAtALaterDialogStartsOverAndTheDialogsRemember) {
+  g.ui.kindAnswers = {1, 0, std::nullopt};
+  g.ui.optionAnswers = {std::nullopt, GameOptionsChoice{0, 1, false, false}};
+  g.ui.computerAnswers = {std::nullopt};
+  EXPECT_FALSE(NewGame(g.game));
+  // Cancel at the options went back to the players dialog, which then
+  // opened with the kind chosen before; the computers dialog's Cancel too.
+  EXPECT_EQ(g.ui.kindInitials, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(g.ui.optionInitials.back(), (GameOptionsChoice{}));
+  EXPECT_EQ(g.state.playerNames[1], " ");  // the names were blanked
+  EXPECT_TRUE(g.state.commands.newGame);
+}
+
+TEST_F(NewGameFlow, CancelAtTheNameGivesNewAndOpenBack) {
+  g.ui.kindAnswers = {1, std::nullopt};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.nameAnswers = {std::nullopt};
+  EXPECT_FALSE(NewGame(g.game));
+  EXPECT_TRUE(g.state.commands.newGame);
+  EXPECT_TRUE(g.state.commands.open);
+}
+
+TEST_F(NewGameFlow, HotseatAsksBothNames) {
+  g.ui.kindAnswers = {1};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.nameAnswers = {"Ann", "Zed"};
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.ui.namePrompts.back(), "Player Two, what is your name ?");
+  EXPECT_EQ(g.state.playerNames[2], "Zed");
+  EXPECT_EQ(g.state.humanCount, 2);
+  EXPECT_EQ(g.state.playerCount, 4);
+  EXPECT_EQ(g.state.gameKind, GameKind::Hotseat);
+}
+
+TEST_F(NewGameFlow, ComputersOnlyOnWorld2) {
+  g.ui.kindAnswers = {2};
+  g.ui.mapAnswers = {2};
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.state.currentMap, MapId::World2);
+  EXPECT_EQ(g.state.playerCount, 10);
+  EXPECT_EQ(g.state.playerNames[1], "      ");
+  EXPECT_EQ(g.state.playerNames[10], "pc X");
+  EXPECT_TRUE(g.state.QuickMode());
+  EXPECT_EQ(g.state.players[1].territoryCountOwned, 0);
+  EXPECT_TRUE(g.ui.namePrompts.empty());
+}
+
+TEST_F(NewGameFlow, ANameIsKeptToTwentyBytes) {
+  g.ui.kindAnswers = {0};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.computerAnswers = {0};
+  g.ui.nameAnswers = {"Abcdefghijklmnopqrs\xc3\xa9xyz"};  // the 20th byte starts an é
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.state.playerNames[1], "Abcdefghijklmnopqrs");
+}
+
+TEST(Lifecycle, ComputersPlayOnOneTurnPerPlaybackWhenTheHumanIsOut) {
+  TestGame g;
+  g.Board(3, 2);
+  for (int t = 2; t <= 42; t += 2) g.state.territories[t].owner = 3;  // player 1 holds nothing
+  g.Recount(3);
+  g.state.currentPlayer = 2;
+  EndTurn(g.game);
+  OnTimerTick(g.game);  // the computers' turns: one turn is played and recorded
+  EXPECT_EQ(g.state.turnsTaken[2], 1);
+  EXPECT_EQ(g.state.turnsTaken[3], 0);
+  EXPECT_EQ(g.state.currentPlayer, 3);
+  ASSERT_EQ(g.game.messages.Count(), 1);
+  EXPECT_EQ(g.game.messages.entries[0].kind, static_cast<int>(MessageKind::ComputersTurns));
+  // The next turn comes once the recorded one has played.
+  const int recorded = g.game.actions.Count();
+  int ticks = 0;
+  while (g.state.turnsTaken[3] == 0 && ticks < 10000) {
+    OnTimerTick(g.game);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, recorded + 1);
+  EXPECT_EQ(g.state.currentPlayer, 2);  // player 1 owns nothing: skipped
+}
+
+TEST(Lifecycle, ConfirmQuit) {
+  TestGame g;
+  g.ui.yesNoAnswers = {true, false};
+  EXPECT_TRUE(ConfirmQuit(g.game));
+  g.state.gameKind = GameKind::LanHost;
+  g.state.joinerCount = 1;
+  EXPECT_FALSE(ConfirmQuit(g.game));
+  EXPECT_EQ(g.ui.questions,
+            (std::vector<std::string>{"Do you really want to quit ?",
+                                      "This ends the LAN game for all players, quit anyway ?"}));
+}
+
+}  // namespace
+}  // namespace korvane
