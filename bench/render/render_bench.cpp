@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+
+#include "game/game.h"
+#include "maps/map_selection.h"
+#include "render/map_renderer.h"
+
+using namespace korvane;
+
+static void Deal(Game& g, MapId m) {
+  LoadMap(g, m);
+  g.state.playerCount = 5;
+  for (int t = 1; t <= g.state.territoryCount; ++t) {
+    g.state.territories[t] = {t % 5 + 1, t};
+    g.state.displayTable[t] = g.state.territories[t];
+  }
+}
+
+static void BM_FullRebuild(benchmark::State& st) {
+  Game g;
+  Deal(g, static_cast<MapId>(st.range(0)));
+  MapRenderer r;
+  for (auto _ : st) {
+    r.Rebuild(g);
+    benchmark::DoNotOptimize(r.image().constBits());
+  }
+}
+BENCHMARK(BM_FullRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_OneLabel(benchmark::State& st) {
+  Game g;
+  Deal(g, static_cast<MapId>(st.range(0)));
+  MapRenderer r;
+  r.Rebuild(g);
+  int owner = 1;
+  for (auto _ : st) {
+    owner = owner % 5 + 1;
+    r.DrawLabel(g, 5, 123, owner, false);
+  }
+}
+BENCHMARK(BM_OneLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
