@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "ai/computer_turn_state.h"
+#include "files/game_files.h"
 #include "game/game_state.h"
 #include "maps/live_map.h"
 #include "platform/clock.h"
@@ -35,6 +36,7 @@ struct Game {
   bool busy = false;      // a playback that began with the ActionQueue is running
   CardExchange exchange;  // what the card window shows
   NewGameDialogs dialogs;
+  GameFiles files;  // the file the game in progress belongs to
   // The computer player's working record, one for all its turns.
   ComputerTurnState computer;
 

@@ -177,6 +177,8 @@ bool NewGame(Game& game) {
     if (step == Step::Restart) continue;
 
     s.commands.newGame = s.commands.open = s.commands.mapMenu = false;
+    ForgetGameFile(game.files);
+    NameNewGameFile(game.files, s.currentMap, game.clock->Now());
 
     if (s.gameKind != GameKind::ComputersOnly) {
       std::optional<std::string> name = AskPlayerName(game, "Your name ?");

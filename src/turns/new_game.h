@@ -9,7 +9,7 @@ void ResetGame(Game& game);
 
 // The New Game command: the dialog sequence, the deal and the start of the
 // initial placement. Returns whether a game was set up; Cancel at the first
-// dialog leaves everything as it was. The caller names the game's file.
+// dialog leaves everything as it was.
 bool NewGame(Game& game);
 
 // Closing the window: asks whether to quit; true means quit.

@@ -38,6 +38,7 @@ TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
             46);
   EXPECT_EQ(g.state.setupRound >= 1, true);
   EXPECT_GT(g.ui.timerInterval, 0);
+  EXPECT_EQ(g.game.files.gameFileName, "EuropeDec1820261130.Korsv");
 }
 
 TEST_F(NewGameFlow, CancelAtALaterDialogStartsOverAndTheDialogsRemember) {
