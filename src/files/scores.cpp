@@ -91,15 +91,21 @@ void ScoresDialog::NextCategory() {
   ++shownScoreCategory;
   if (shownScoreCategory > 36) shownScoreCategory = 36;
   if (shownScoreCategory >= 13 && shownScoreCategory <= 24) shownScoreCategory = 25;
-  scoresTitle = ScoresTitleOfCategory(shownScoreCategory);
-  scoresOptions = ScoresOptionsOfCategory(shownScoreCategory);
-  FillList();
+  ShowCategory();
 }
 
 void ScoresDialog::PreviousCategory() {
   --shownScoreCategory;
   if (shownScoreCategory < 1) shownScoreCategory = 1;
   if (shownScoreCategory >= 13 && shownScoreCategory <= 24) shownScoreCategory = 12;
+  // The buttons browse only the categories without capital cities on World
+  // and Europe: from a capital-city or World 2 category, "<" leaves at once
+  // instead of stepping through categories it could never reach again.
+  if (shownScoreCategory > 36) shownScoreCategory = 36;
+  ShowCategory();
+}
+
+void ScoresDialog::ShowCategory() {
   scoresTitle = ScoresTitleOfCategory(shownScoreCategory);
   scoresOptions = ScoresOptionsOfCategory(shownScoreCategory);
   FillList();

@@ -32,6 +32,10 @@ struct ScoresDialog {
 
   // The list of shownScoreCategory, filled again.
   void FillList();
+
+ private:
+  // The headers and list of shownScoreCategory.
+  void ShowCategory();
 };
 
 // The header lines the buttons show for a category.

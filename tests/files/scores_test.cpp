@@ -22,7 +22,8 @@ TEST(ScoresDialog, ButtonsBrowseWorldAndEuropeWithoutCapitals) {
   };
   for (const Case& c :
        {Case{1, true, 2}, Case{12, true, 25}, Case{36, true, 36}, Case{50, true, 36},
-        Case{25, false, 12}, Case{1, false, 1}, Case{14, false, 12}, Case{26, false, 25}}) {
+        Case{25, false, 12}, Case{1, false, 1}, Case{14, false, 12}, Case{26, false, 25},
+        Case{50, false, 36}, Case{40, false, 36}}) {
     ScoresDialog dialog;
     dialog.shownScoreCategory = c.from;
     c.next ? dialog.NextCategory() : dialog.PreviousCategory();
@@ -151,9 +152,9 @@ TEST_F(ScoresFileTest, ScoresCommandOpensOnTheCurrentSettings) {
   EXPECT_EQ(d.shownScoreCategory, 45);
   EXPECT_EQ(d.scoresTitle, "1-for-1,  World 2");
 
-  d.PreviousCategory();
-  EXPECT_EQ(d.shownScoreCategory, 44);
-  EXPECT_EQ(d.scoresTitle, "3 players, 1-for-1,  Europe");
+  d.PreviousCategory();  // the buttons leave the capital-city categories at once
+  EXPECT_EQ(d.shownScoreCategory, 36);
+  EXPECT_EQ(d.scoresTitle, "5 players, 1-for-1,  Europe");
 }
 
 }  // namespace
