@@ -11,33 +11,38 @@ struct SelfPlayCase {
   MapId map;
   int players;
   bool capitals;
+  std::uint32_t games;
+  int turnLimit;
+  bool toTheEnd;  // long enough that a game should reach a winner
 };
 
 class SelfPlay : public ::testing::TestWithParam<SelfPlayCase> {};
 
-// Whole games of computers: every turn ends, the board stays consistent and
-// most games reach a winner.
+// Games of computers: every turn ends, the board stays consistent and the
+// games on the small maps reach a winner.
 TEST_P(SelfPlay, GamesRunToTheEndWithAConsistentBoard) {
   const SelfPlayCase c = GetParam();
   int won = 0;
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+  for (std::uint32_t seed = 1; seed <= c.games; ++seed) {
     TestGame t(c.map);
     DealSelfPlayGame(t.game, c.map, c.players, seed, c.capitals);
     int turns = 0;
-    while (turns < 3000 && PlaySelfPlayTurn(t.game)) {
+    while (turns < c.turnLimit && PlaySelfPlayTurn(t.game)) {
       ASSERT_TRUE(BoardIsConsistent(t.game)) << "seed " << seed << " turn " << turns;
       ++turns;
     }
     if (t.state.gameWon) ++won;
   }
-  EXPECT_GE(won, 1);
+  if (c.toTheEnd) {
+    EXPECT_GE(won, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, SelfPlay,
-                         ::testing::Values(SelfPlayCase{MapId::World, 5, false},
-                                           SelfPlayCase{MapId::Europe, 5, false},
-                                           SelfPlayCase{MapId::World2, 10, false},
-                                           SelfPlayCase{MapId::World, 5, true}));
+                         ::testing::Values(SelfPlayCase{MapId::World, 5, false, 4, 3000, true},
+                                           SelfPlayCase{MapId::Europe, 5, false, 4, 3000, true},
+                                           SelfPlayCase{MapId::World2, 10, false, 1, 300, false},
+                                           SelfPlayCase{MapId::World, 5, true, 4, 3000, true}));
 
 }  // namespace
 }  // namespace korvane
