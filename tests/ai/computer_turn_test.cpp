@@ -87,5 +87,23 @@ TEST(RunComputerTurn, APlayerWithoutTerritoryRecordsNothing) {
   EXPECT_TRUE(t.game.actions.Empty());
 }
 
+// World. Player 2 holds Asia with 18 armies everywhere, each of its five
+// borders 2 short of 20, and 27 armies to place: every pass defends the next
+// border, and the third defence ends the goal loop.
+TEST(RunComputerTurn, ThreeDefencesEndTheGoalLoop) {
+  TestGame t(MapId::World);
+  std::vector<std::pair<int, TerritoryState>> asia;
+  for (int terr = 27; terr <= 38; ++terr) asia.push_back({terr, {2, 18}});
+  LayBoard(t, 4, 2, {3, 4}, asia);
+  t.state.players[2].cards = {5, 0, 0, 0};
+  RunComputerTurn(t.game);
+  EXPECT_EQ(t.game.computer.defendCount, 3);
+  EXPECT_EQ(t.game.computer.goalPasses, 3);
+  const auto texts = StatusTexts(t.game);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(std::vector(texts.begin() + 1, texts.begin() + 4),
+            std::vector<std::string>(3, "pc II places 2 armies."));
+}
+
 }  // namespace
 }  // namespace korvane
