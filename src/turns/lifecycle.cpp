@@ -1,5 +1,7 @@
 #include "turns/lifecycle.h"
 
+#include <algorithm>
+
 #include "ai/computer_turn.h"
 #include "game/cards.h"
 #include "game/game.h"
@@ -19,6 +21,17 @@ bool IsHumanSeat(const GameState& s, int player) {
 
 bool ShowsFastest(const GameState& s) {
   return s.gameSpeed.fastest && !s.hiddenTerritories;
+}
+
+// The Fastest speed skips the playback of a computer's turn, but a winning
+// turn keeps its end-of-game entry and the texts after it: without them the
+// game would never be over and New would stay disabled.
+void DiscardAllButTheEnd(ActionQueue& actions) {
+  const auto end = std::find_if(actions.entries.begin(), actions.entries.end(), [](const auto& e) {
+    return e.kind == static_cast<std::int32_t>(ActionKind::EndOfGame);
+  });
+  actions.entries.erase(actions.entries.begin(), end);
+  actions.playPosition = 0;
 }
 
 }  // namespace
@@ -94,7 +107,7 @@ void RunComputersUntilHuman(Game& game) {
     if (!IsHumanSeat(s, p)) {
       RunComputerTurn(game);
       if (s.gameSpeed.fastest) {
-        game.actions.Clear();
+        DiscardAllButTheEnd(game.actions);
         for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
       }
       if (s.gameKind == GameKind::ComputersOnly) {
