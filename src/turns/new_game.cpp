@@ -125,6 +125,9 @@ Step ChooseKindAndOptions(Game& game) {
 void ResetGame(Game& game) {
   GameState& s = game.state;
   SelectMap(game, MapId::World);
+  // Selecting the World again when it is current leaves the live tables (and
+  // the routes learned) alone; the pile must still be full for the next game.
+  s.cardDeck = {14, 14, 14, 2};
   s.playerCount = 3;
   s.humanCount = 1;
   s.currentPlayer = 0;

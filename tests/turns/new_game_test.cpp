@@ -97,6 +97,21 @@ TEST_F(NewGameFlow, ANameIsKeptToTwentyBytes) {
   EXPECT_EQ(g.state.playerNames[1], "Abcdefghijklmnopqrs");
 }
 
+// The game before was on the World too, so the map is not selected anew;
+// the reset still gives the next game a full pile.
+TEST_F(NewGameFlow, ANewGameAfterAFinishedOneOnTheSameMapStartsWithAFullPile) {
+  g.state.cardDeck = {3, 0, 5, 1};
+  g.state.gameWon = g.state.gameOver = true;
+  g.ui.kindAnswers = {0};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.computerAnswers = {0};
+  g.ui.nameAnswers = {"Ann"};
+  ASSERT_TRUE(NewGame(g.game));
+  ASSERT_EQ(g.state.currentMap, MapId::World);
+  EXPECT_EQ(g.state.cardDeck, (std::array<std::int32_t, 4>{14, 14, 14, 2}));
+  EXPECT_FALSE(g.state.gameWon);
+}
+
 TEST(Lifecycle, ComputersPlayOnOneTurnPerPlaybackWhenTheHumanIsOut) {
   TestGame g;
   g.Board(3, 2);
@@ -119,6 +134,29 @@ TEST(Lifecycle, ComputersPlayOnOneTurnPerPlaybackWhenTheHumanIsOut) {
   }
   EXPECT_EQ(ticks, recorded + 1);
   EXPECT_EQ(g.state.currentPlayer, 2);  // player 1 owns nothing: skipped
+}
+
+// A computer takes the last enemy territory; whatever the speed, the end of
+// the game is played: the board is marked, New comes back, the texts show.
+TEST(Lifecycle, AComputersWinEndsTheGameAtEverySpeed) {
+  for (GameSpeed speed : {GameSpeed::Fast, GameSpeed::Fastest}) {
+    SCOPED_TRACE(static_cast<int>(speed));
+    TestGame g;
+    g.Board(3, 2, {{1, {2, 20}}, {2, {3, 1}}});
+    g.state.attackMode = AttackMode::OneForOne;
+    g.state.gameSpeed = ToSpeedFlags(speed);
+    g.state.currentPlayer = 2;
+    g.state.commands.newGame = false;
+    EndTurn(g.game);
+    g.PlayOut();
+    ASSERT_TRUE(g.state.gameWon);
+    EXPECT_TRUE(g.state.gameOver);
+    EXPECT_TRUE(g.state.commands.newGame);
+    EXPECT_EQ(g.state.displayTable[2], g.state.territories[2]);
+    EXPECT_EQ(g.state.territoryMark[2], YesNo::Yes);
+    ASSERT_GE(g.ui.statusTexts.size(), 3u);
+    EXPECT_EQ(g.ui.LastStatus().find("pc II has won the game ! , "), 0u);
+  }
 }
 
 TEST(Lifecycle, ConfirmQuit) {
