@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/cards.h"
 #include "game/continents.h"
 #include "game/reinforcements.h"
 #include "support/test_game.h"
@@ -112,6 +113,98 @@ TEST_F(HumanTurn, CancelAfterOnePlacementKeepsTheRestForLater) {
   EXPECT_EQ(g.state.players[1].stats.reinforcementTurns, 2);
   EXPECT_FALSE(g.state.commands.add);
   EXPECT_EQ(Texts(g.game).back(), "Press Next, finish your turn.");
+}
+
+TEST_F(HumanTurn, WithoutContinentsTheTurnGoesStraightToTheCommands) {
+  NoContinent();
+  StartHumanTurn(g.game);
+  EXPECT_EQ(Texts(g.game),
+            (std::vector<std::string>{"Player One is next.", "press Attack/Add etc."}));
+  g.PlayOut();
+  const CommandState& c = g.state.commands;
+  EXPECT_EQ(g.state.phase, TurnPhase::None);
+  EXPECT_TRUE(c.attack);
+  EXPECT_TRUE(c.add);
+  EXPECT_TRUE(c.save);
+  EXPECT_FALSE(c.cards);
+  EXPECT_FALSE(c.move);
+  EXPECT_FALSE(c.nextPlayer);
+}
+
+// Five cards and no continent armies: the trade is owed at once, and nothing
+// but Cards is offered until it is made; once its armies are placed the turn
+// goes on with Attack or Add, without a second trade.
+TEST_F(HumanTurn, FiveCardsWithoutContinentArmiesBlockAllButCards) {
+  NoContinent();
+  g.state.players[1].cards = {2, 2, 1, 0};
+  StartHumanTurn(g.game);
+  g.PlayOut();
+  const CommandState& c = g.state.commands;
+  const auto only_cards = [&] {
+    return c.cards && !c.attack && !c.add && !c.move && !c.nextPlayer && !c.cancel && !c.save;
+  };
+  EXPECT_EQ(g.ui.LastStatus(), "You must turn in at least one set of cards.");
+  EXPECT_TRUE(only_cards());
+  CardsCommand(g.game, std::nullopt);  // the dialog cancelled
+  EXPECT_TRUE(only_cards());
+  EXPECT_EQ(g.state.mustTradeCards, 5);
+
+  CardsCommand(g.game, 0);  // "2a + 2i = 10 armies"
+  EXPECT_EQ(g.state.cardArmiesLeft, 10);
+  EXPECT_FALSE(c.cards);
+  g.ui.AnswerArmies({10});
+  OnTerritoryClick(g.game, 10);
+  EXPECT_EQ(g.state.territories[10].armies, 13);
+  EXPECT_EQ(g.state.players[1].stats.cardArmiesReceived, 10);
+  EXPECT_TRUE(c.attack);
+  EXPECT_TRUE(c.add);
+  EXPECT_FALSE(c.cards);
+  EXPECT_EQ(g.state.cardsTradable, YesNo::No);
+  EXPECT_EQ(Texts(g.game).back(), "Press Attack/Add etc.");
+}
+
+// A tradable hand: Cards follows the turn, offered until the first attack or
+// the first territory army, back after backing out of either.
+TEST_F(HumanTurn, CardsAreOfferedOnlyBeforeTheFirstAttackOrAdd) {
+  NoContinent();
+  g.state.attackMode = AttackMode::OneForOne;
+  g.state.players[1].cards = {2, 0, 0, 0};
+  StartHumanTurn(g.game);
+  g.PlayOut();
+  const CommandState& c = g.state.commands;
+  EXPECT_TRUE(c.cards);
+
+  StartAddCommand(g.game);
+  EXPECT_FALSE(c.cards);
+  g.ui.AnswerArmies({0});
+  OnTerritoryClick(g.game, 10);  // backs out
+  EXPECT_TRUE(c.cards);
+
+  OnAttackCommand(g.game);
+  EXPECT_FALSE(c.cards);
+  OnCancelCommand(g.game);
+  EXPECT_TRUE(c.cards);
+
+  OnAttackCommand(g.game);
+  g.ui.AnswerArmies({2});  // 2 against 3: the attack fails
+  OnTerritoryClick(g.game, 10);
+  OnTerritoryClick(g.game, 9);
+  ASSERT_TRUE(g.state.attackedThisTurn);
+  EXPECT_FALSE(c.cards);
+  OnCancelCommand(g.game);
+  EXPECT_FALSE(c.cards);
+  EXPECT_FALSE(c.add);
+  EXPECT_TRUE(c.nextPlayer);
+}
+
+TEST_F(HumanTurn, CardsAreOfferedOnceTheContinentArmiesArePlaced) {
+  g.state.players[1].cards = {0, 1, 0, 1};
+  StartHumanTurn(g.game);
+  EXPECT_FALSE(g.state.commands.cards);
+  g.ui.AnswerArmies({7});
+  OnTerritoryClick(g.game, 1);
+  EXPECT_TRUE(g.state.commands.cards);
+  EXPECT_EQ(g.state.cardsTradable, YesNo::Yes);
 }
 
 }  // namespace
