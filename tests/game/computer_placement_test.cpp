@@ -35,6 +35,7 @@ TEST_F(ComputerPlacement, FirstWaveThenThresholdPasses) {
   for (int t : {1, 2, 3, 4, 5, 42}) EXPECT_EQ(g.state.territories[t].armies, 4) << t;
   EXPECT_EQ(OnBoard(2), 6 + 18);
   EXPECT_EQ(g.state.displayTable[1], g.state.territories[1]);
+  EXPECT_EQ(g.state.players[2].capitalTerritory, 0);  // capitals are off
 }
 
 TEST_F(ComputerPlacement, FivePlayersPlaceEighteen) {

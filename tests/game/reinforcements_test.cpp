@@ -113,6 +113,10 @@ TEST_F(HumanTurn, CancelAfterOnePlacementKeepsTheRestForLater) {
   EXPECT_EQ(g.state.players[1].stats.reinforcementTurns, 2);
   EXPECT_FALSE(g.state.commands.add);
   EXPECT_EQ(Texts(g.game).back(), "Press Next, finish your turn.");
+  // Reinforcing excludes attacking, and without an attack there is no move.
+  EXPECT_FALSE(g.state.commands.attack);
+  EXPECT_FALSE(g.state.commands.move);
+  EXPECT_EQ(g.state.moveArmiesLeft, 0);
 }
 
 TEST_F(HumanTurn, WithoutContinentsTheTurnGoesStraightToTheCommands) {
