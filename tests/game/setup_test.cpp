@@ -202,6 +202,66 @@ TEST(InitialPlacement, ComputersBeforeTheHumanPlaceFirst) {
             "Select a territory for initial army placement, available: 18");
 }
 
+// The order of the whole initial placement, from each possible first placer:
+// "c3" is computer 3's queued placement, "h1" a human's own placement; the
+// last entry names the player whose turn comes first.
+TEST(InitialPlacement, OrderFromEveryStart) {
+  const struct {
+    GameKind kind;
+    int players;
+    int start;
+    std::vector<std::string> order;
+  } cases[] = {
+      {GameKind::Hotseat, 4, 1, {"h1", "h2", "c3", "c4", "turn 1"}},
+      {GameKind::Hotseat, 4, 2, {"h2", "c3", "c4", "h1", "turn 2"}},
+      {GameKind::Hotseat, 4, 3, {"c3", "c4", "h1", "h2", "turn 3"}},
+      {GameKind::Hotseat, 4, 4, {"c4", "h1", "h2", "c3", "turn 4"}},
+      {GameKind::SinglePlayer, 4, 3, {"c3", "c4", "h1", "c2", "turn 3"}},
+      {GameKind::SinglePlayer, 3, 1, {"h1", "c2", "c3", "turn 1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.players << " players from " << c.start);
+    TestGame g(MapId::World);
+    g.state.gameKind = c.kind;
+    g.state.playerCount = c.players;
+    g.state.humanCount = c.kind == GameKind::Hotseat ? 2 : 1;
+    DealTerritories(g.game);
+    g.random.script = {c.start};
+    std::vector<std::string> order;
+    std::size_t seen = 0;
+    const auto note_computers = [&] {
+      for (; seen < g.game.actions.entries.size(); ++seen) {
+        const QueuedAction& e = g.game.actions.entries[seen];
+        if (e.kind == static_cast<int>(ActionKind::ComputerPlacement)) {
+          order.push_back("c" + std::to_string(e.args[1]));
+        }
+      }
+    };
+    StartInitialPlacement(g.game);
+    for (int guard = 0; g.state.phase == TurnPhase::InitialPlacement && guard < 10; ++guard) {
+      note_computers();
+      order.push_back("h" + std::to_string(g.state.currentPlayer));
+      EXPECT_EQ(g.state.initialArmiesLeft, 21);
+      g.state.initialArmiesLeft = 0;
+      AdvanceInitialPlacement(g.game);
+    }
+    note_computers();
+    order.push_back("turn " + std::to_string(g.state.currentPlayer));
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(g.state.phase, TurnPhase::None);
+    EXPECT_EQ(g.state.setupRound, c.players + 1);
+    // A human to start has his turn begun; a computer's turn is ended at once.
+    const bool human = IsHumanHere(g.state, g.state.currentPlayer);
+    bool turn_commands = false, computers = false;
+    for (const QueuedAction& e : g.game.messages.entries) {
+      turn_commands |= e.kind == static_cast<int>(MessageKind::TurnCommands);
+      computers |= e.kind == static_cast<int>(MessageKind::ComputersTurns);
+    }
+    EXPECT_EQ(turn_commands, human);
+    EXPECT_EQ(computers, !human);
+  }
+}
+
 TEST(InitialPlacement, ComputerPlacementRunsWhenPlayedBack) {
   TestGame g(MapId::World);
   g.state.playerCount = 3;
