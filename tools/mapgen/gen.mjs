@@ -105,24 +105,46 @@ function neighbourSet(data) {
   return s;
 }
 
-function cleanUp(map, L, data) {
+function cleanUp(map, L, data, proj, terrIndex) {
   const { w, h, ids } = L;
   const nbs = neighbourSet(data);
+  // The player list is drawn on open sea; crossing lines keep off it too.
+  L.listMask = new Uint8Array(w * h);
   for (const [x0, y0, x1, y1] of map.listRects[L.name]) {
-    for (let y = Math.max(0, y0); y < Math.min(h, y1); y++) for (let x = Math.max(0, x0); x < Math.min(w, x1); x++) ids[y * w + x] = 0;
+    for (let y = Math.max(0, y0); y < Math.min(h, y1); y++) for (let x = Math.max(0, x0); x < Math.min(w, x1); x++) { ids[y * w + x] = 0; L.listMask[y * w + x] = 1; }
+  }
+  for (const [lon, lat, r, code] of map.patches || []) {
+    const [cx, cy] = proj.point(lon, lat).map((v) => v * L.f);
+    const rr = r * L.f, t = terrIndex(code);
+    for (let y = Math.floor(cy - rr); y <= Math.ceil(cy + rr); y++) for (let x = Math.floor(cx - rr); x <= Math.ceil(cx + rr); x++) {
+      if (x >= 0 && y >= 0 && x < w && y < h && ids[y * w + x] && (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr) ids[y * w + x] = t;
+    }
+  }
+  for (const [lon, lat, r] of map.lakes || []) {
+    const [cx, cy] = proj.point(lon, lat).map((v) => v * L.f);
+    const rr = r * L.f;
+    for (let y = Math.floor(cy - rr); y <= Math.ceil(cy + rr); y++) for (let x = Math.floor(cx - rr); x <= Math.ceil(cx + rr); x++) {
+      if (x >= 0 && y >= 0 && x < w && y < h && (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr) ids[y * w + x] = 0;
+    }
   }
   // Territories that the data does not join must not touch: open a strait.
   const carve = new Uint8Array(w * h);
+  const straits = new Map();
   for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
     const i = y * w + x, a = ids[i];
     if (!a) continue;
     for (const j of [x < w - 1 ? i + 1 : -1, y < h - 1 ? i + w : -1]) {
       if (j < 0) continue;
       const b = ids[j];
-      if (b && b !== a && !nbs.has(a * 1000 + b)) { carve[i] = 1; carve[j] = 1; }
+      if (b && b !== a && !nbs.has(a * 1000 + b)) {
+        carve[i] = 1; carve[j] = 1;
+        const k = Math.min(a, b) * 1000 + Math.max(a, b);
+        straits.set(k, (straits.get(k) || 0) + 1);
+      }
     }
   }
   for (let i = 0; i < w * h; i++) if (carve[i]) ids[i] = 0;
+  if (DEBUG && straits.size) console.log(`  ${map.name} ${L.name}: straits opened ${[...straits].map(([k, n]) => `${(k / 1000) | 0}-${k % 1000}:${n}`).join(' ')}`);
   // Specks of land too small to show become sea.
   const { list } = components(w, h, (i) => ids[i] > 0, (p, q) => ids[p] === ids[q]);
   for (const pix of list) if (pix.length < (map.minSpeck ?? 8) * L.f) for (const p of pix) ids[p] = 0;
@@ -164,6 +186,11 @@ function drawBorders(map, L) {
   }
   L.extras.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
   L.dist = dist;
+  // What the colour fills reach: each main area and each extra area.
+  const filledComp = new Set(L.main.values());
+  for (const [, x, y] of L.extras) filledComp.add(L.comp[y * w + x]);
+  L.filled = new Int16Array(w * h);
+  for (let i = 0; i < w * h; i++) if (L.comp[i] && filledComp.has(L.comp[i])) L.filled[i] = ids[i];
 }
 
 // The label box (relative to the anchor) and the fill point offset.
@@ -206,7 +233,7 @@ function choosePoints(map, data, LL, LS) {
   const gL = labelGeometry(map, 'large'), gS = labelGeometry(map, 'small');
   const areaL = (gL.box[1] - gL.box[0] + 1) * (gL.box[3] - gL.box[2] + 1);
   const areaS = (gS.box[1] - gS.box[0] + 1) * (gS.box[3] - gS.box[2] + 1);
-  const labelLarge = [], labelSmall = [], click = [];
+  const labelLarge = [], labelSmall = [];
   const okFill = (L, g, t, x, y) => {
     const fx = x + g.fill[0], fy = y + g.fill[1];
     if (fx < 0 || fy < 0 || fx >= L.w || fy >= L.h) return false;
@@ -214,115 +241,288 @@ function choosePoints(map, data, LL, LS) {
     return L.ids[i] === t && L.pic[i] === 0 && L.comp[i] === L.main.get(t);
   };
   const report = [];
+  // Labels: where the label box is best covered by the territory, on both
+  // layouts at once if possible, else on each.
   for (let t = 1; t <= n; t++) {
     const covL = boxCoverage(LL, t, gL), covS = boxCoverage(LS, t, gS);
     let best = null, bestScore = -Infinity, bestLargeOnly = null, bestLO = -Infinity;
     const mainL = LL.main.get(t);
-    if (!mainL) { console.log(`  ${map.name}: territory ${t} ${data[t].code} is missing`); labelLarge.push([0, 0]); labelSmall.push([0, 0]); click.push([0, 0]); continue; }
+    if (!mainL) { console.log(`  ${map.name}: territory ${t} ${data[t].code} is missing`); labelLarge.push([0, 0]); labelSmall.push([0, 0]); continue; }
     for (let i = 0; i < LL.w * LL.h; i++) {
       if (LL.comp[i] !== mainL) continue;
-      // Try anchors such that the fill point is this pixel.
       const x = (i % LL.w) - gL.fill[0], y = ((i / LL.w) | 0) - gL.fill[1];
       if (!okFill(LL, gL, t, x, y)) continue;
-      let hitOk = true;
-      for (let s = 0; s < click.length && hitOk; s++) {
-        if (inBox(x, y, click[s])) hitOk = false;
-        else if (inBox(scale(x), scale(y), [scale(click[s][0]), scale(click[s][1])])) hitOk = false;
-      }
-      if (!hitOk) continue;
-      const cl = covL(x, y) / areaL;
-      const centre = Math.min(LL.dist[i], 12) * 0.004;
-      const sL = cl + centre;
+      const sL = covL(x, y) / areaL + Math.min(LL.dist[i], 12) * 0.004;
       if (sL > bestLO) { bestLO = sL; bestLargeOnly = [x, y]; }
       const sx = scale(x), sy = scale(y);
       if (!okFill(LS, gS, t, sx, sy)) continue;
       const sc = sL + covS(sx, sy) / areaS;
       if (sc > bestScore) { bestScore = sc; best = [x, y]; }
     }
-    if (best) {
-      labelLarge.push(best); click.push(best); labelSmall.push(best);
+    if (best && bestScore >= bestLO + 0.5) {
+      labelLarge.push(best); labelSmall.push(best);
       if (bestScore < 1.9) report.push(`${data[t].code}(${t}) ${bestScore.toFixed(2)}`);
       continue;
     }
-    if (!bestLargeOnly) { console.log(`  ${map.name}: no click point for ${t} ${data[t].code}`); bestLargeOnly = [0, 0]; }
-    labelLarge.push(bestLargeOnly); click.push(bestLargeOnly);
-    // The small picture gets its own label point.
+    labelLarge.push(bestLargeOnly);
     const mainS = LS.main.get(t);
     let bs = null, bsc = -Infinity;
     for (let i = 0; i < LS.w * LS.h; i++) {
       if (LS.comp[i] !== mainS) continue;
       const x = (i % LS.w) - gS.fill[0], y = ((i / LS.w) | 0) - gS.fill[1];
-      if (!okFill(LS, gS, t, x, y)) continue;
+      // The small table is in large pixels: only anchors that scale back exactly.
+      const ux = unscale(x), uy = unscale(y);
+      if (scale(ux) !== x || scale(uy) !== y || !okFill(LS, gS, t, x, y)) continue;
       const sc = covS(x, y) / areaS + Math.min(LS.dist[i], 8) * 0.004;
       if (sc > bsc) { bsc = sc; bs = [x, y]; }
     }
     if (!bs) { console.log(`  ${map.name}: no small label point for ${t} ${data[t].code}`); bs = [0, 0]; }
     labelSmall.push([unscale(bs[0]), unscale(bs[1])]);
-    report.push(`${data[t].code}(${t}) split ${bestLO.toFixed(2)}/${bsc.toFixed(2)}`);
+    if (bestLO + bsc < 1.9) report.push(`${data[t].code}(${t}) split ${bestLO.toFixed(2)}/${bsc.toFixed(2)}`);
   }
   if (report.length) console.log(`  ${map.name}: tight labels: ${report.join(', ')}`);
-  return { labelLarge, labelSmall, click };
+  return { labelLarge, labelSmall, click: chooseClicks(map, data, LL, LS, labelLarge) };
 }
 
-// Pairs of territories whose areas meet at a border line, read off the picture.
-function touchingPairs(L) {
-  const { w, h, ids, pic } = L;
+// Click points, territory by territory: a lower number's box wins, so each
+// point must lie outside the boxes of all lower territories on both layouts.
+// Each point stays inside its territory on both pictures, near its label,
+// and is chosen so as not to take the last free places of a later one.
+function chooseClicks(map, data, LL, LS, labels) {
+  const n = data.length - 1, { w, h } = LL;
+  const inside = (t, x, y) => {
+    const sx = scale(x), sy = scale(y);
+    return LL.filled[y * w + x] === t && LS.filled[sy * LS.w + sx] === t;
+  };
+  const blocks = (c, x, y) => inBox(x, y, c) || inBox(scale(x), scale(y), [scale(c[0]), scale(c[1])]);
+  // Free candidate pixels of each territory.
+  const cand = [null];
+  for (let t = 1; t <= n; t++) cand.push([]);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const t = LL.filled[y * w + x];
+    if (t && inside(t, x, y)) cand[t].push(y * w + x);
+  }
+  const R = [-15, 33, -29, 33]; // the small box in large pixels, a little generous
+  const click = [];
+  for (let t = 1; t <= n; t++) {
+    const [lx, ly] = labels[t - 1];
+    const later = [];
+    for (let u = t + 1; u <= n; u++) if (cand[u].length) later.push(u);
+    let best = null, bs = Infinity;
+    const list = cand[t];
+    const step = list.length > 4000 ? 3 : 1;
+    for (let k = 0; k < list.length; k += step) {
+      const p = list[k], x = p % w, y = (p / w) | 0;
+      let sc = Math.hypot(x - lx - 4, y - ly - 4) * 0.2;
+      for (const u of later) {
+        const cu = cand[u];
+        let covered = 0;
+        for (const q of cu) {
+          const qx = q % w, qy = (q / w) | 0;
+          if (qx < x + R[0] || qx >= x + R[1] || qy < y + R[2] || qy >= y + R[3]) continue;
+          if (blocks([x, y], qx, qy)) covered++;
+        }
+        if (!covered) continue;
+        sc += covered === cu.length ? 1e6 : (30 * covered) / cu.length;
+        if (sc >= bs) break;
+      }
+      if (sc < bs) { bs = sc; best = [x, y]; }
+    }
+    if (!best || bs >= 1e6) {
+      // No free place inside: the nearest free pixel just off the territory.
+      const taken = (x, y) => click.some((c) => blocks(c, x, y));
+      let near = null, nd = Infinity;
+      for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+        if (LL.filled[y * w + x] !== t) continue;
+        for (let dy = -12; dy <= 12; dy++) for (let dx = -12; dx <= 12; dx++) {
+          const d = dx * dx + dy * dy, qx = x + dx, qy = y + dy;
+          if (d >= nd || qx < 0 || qy < 0 || qx >= w || qy >= h || taken(qx, qy)) continue;
+          nd = d; near = [qx, qy];
+        }
+      }
+      if (near && !best) { best = near; bs = 0; console.log(`  ${map.name}: click point of ${data[t].code}(${t}) lies ${Math.sqrt(nd).toFixed(0)}px off its land`); }
+    }
+    if (!best) { console.log(`  ${map.name}: no click point for ${t} ${data[t].code}`); best = labels[t - 1]; }
+    else if (bs >= 1e6) console.log(`  ${map.name}: click point of ${data[t].code}(${t}) shadows a later territory`);
+    click.push(best);
+    for (let u = t + 1; u <= n; u++) cand[u] = cand[u].filter((q) => !blocks(best, q % w, (q / w) | 0));
+  }
+  return click;
+}
+
+// Pairs of territories whose filled areas meet at a border pixel: a blue
+// pixel with both among its four neighbours. The render checks read the
+// picture the same way.
+function touchingPairs(L, onWrong) {
+  const { w, h, pic, filled } = L;
   const pairs = new Set();
   for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
     const i = y * w + x;
     if (pic[i] !== BLUE) continue;
     const seen = [];
     for (const j of [x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, y > 0 ? i - w : -1, y < h - 1 ? i + w : -1]) {
-      if (j >= 0 && ids[j] && pic[j] === 0 && !seen.includes(ids[j])) seen.push(ids[j]);
+      if (j >= 0 && filled[j] && !seen.includes(filled[j])) seen.push(filled[j]);
     }
-    for (const a of seen) for (const b of seen) if (a < b) pairs.add(a * 1000 + b);
+    for (const a of seen) for (const b of seen) if (a < b) { pairs.add(a * 1000 + b); if (onWrong) onWrong(a, b, i); }
   }
   return pairs;
 }
 
-function coast(L, t) {
-  const { w, h, ids, pic } = L;
-  const out = [];
-  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
-    const i = y * w + x;
-    if (ids[i] !== t || pic[i] !== BLUE) continue;
-    if ((x > 0 && !ids[i - 1]) || (x < w - 1 && !ids[i + 1]) || (y > 0 && !ids[i - w]) || (y < h - 1 && !ids[i + w])) out.push([x, y]);
+function wrongBorderPixels(L, data) {
+  const nbs = neighbourSet(data);
+  const bad = [];
+  touchingPairs(L, (a, b, i) => { if (!nbs.has(a * 1000 + b)) bad.push(i); });
+  return bad;
+}
+
+// For each sea pixel, the nearest filled territory (8-connected steps) and
+// its distance, up to a limit.
+function nearLand(L, limit) {
+  const { w, h, filled } = L;
+  const owner = new Int16Array(w * h), dist = new Uint8Array(w * h).fill(255);
+  let front = [];
+  for (let i = 0; i < w * h; i++) if (filled[i]) { owner[i] = filled[i]; dist[i] = 0; front.push(i); }
+  for (let d = 1; d <= limit && front.length; d++) {
+    const next = [];
+    for (const p of front) {
+      const x = p % w, y = (p / w) | 0;
+      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+        const qx = x + dx, qy = y + dy;
+        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+        const q = qy * w + qx;
+        if (dist[q] !== 255) continue;
+        dist[q] = d; owner[q] = owner[p]; next.push(q);
+      }
+    }
+    front = next;
   }
-  return out;
+  return { owner, dist };
+}
+
+// Cheapest way over open sea from territory a's shore to a goal, as pixels.
+function seaRoute(L, near, a, isGoal, avoid) {
+  const { w, h, ids, listMask } = L;
+  const open = (i) => !ids[i] && !listMask[i];
+  const cost = new Int32Array(w * h).fill(-1), prev = new Int32Array(w * h).fill(-1);
+  const buckets = [];
+  const push = (i, c) => { (buckets[c] ||= []).push(i); };
+  for (let i = 0; i < w * h; i++) if (open(i) && near.dist[i] <= 2 && near.owner[i] === a) { cost[i] = 0; push(i, 0); }
+  for (let c = 0; c < buckets.length; c++) {
+    const list = buckets[c];
+    if (!list) continue;
+    for (let k = 0; k < list.length; k++) {
+      const p = list[k];
+      if (cost[p] !== c) continue;
+      if (isGoal(p)) {
+        const path = [];
+        for (let q = p; q >= 0; q = prev[q]) path.push(q);
+        return path.reverse();
+      }
+      const x = p % w, y = (p / w) | 0;
+      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+        if (!dx && !dy) continue;
+        const qx = x + dx, qy = y + dy;
+        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+        const q = qy * w + qx;
+        if (!open(q)) continue;
+        // Keep clear of other shores, so a line does not seem to join them.
+        const pen = near.dist[q] <= 5 && avoid(near.owner[q]) ? 40 : 0;
+        const nc = c + (dx && dy ? 14 : 10) + pen;
+        if (cost[q] < 0 || nc < cost[q]) { cost[q] = nc; prev[q] = p; push(q, nc); }
+      }
+    }
+    buckets[c] = null;
+  }
+  return null;
+}
+
+// Straightens a route into the fewest segments that stay on open sea.
+function drawRoute(L, path, near, allowed) {
+  const { w, ids, pic, listMask } = L;
+  const clear = (p, q) => {
+    let ok = true;
+    line(p % w, (p / w) | 0, q % w, (q / w) | 0, (x, y) => {
+      const i = y * w + x;
+      if (ids[i] || listMask[i] || (near.dist[i] <= 3 && !allowed(near.owner[i]))) ok = false;
+    });
+    return ok;
+  };
+  const first = path[0];
+  if (!ids[first]) pic[first] = LINE;
+  let i = 0;
+  while (i < path.length - 1) {
+    let j = path.length - 1;
+    while (j > i + 1 && !clear(path[i], path[j])) j--;
+    line(path[i] % w, (path[i] / w) | 0, path[j] % w, (path[j] / w) | 0, (x, y) => { const k = y * w + x; if (!ids[k]) pic[k] = LINE; });
+    i = j;
+  }
 }
 
 function drawCrossings(map, data, L, terrIndex) {
-  const { w, ids, pic } = L;
+  const { w, h } = L;
   const touching = touchingPairs(L);
   const wrap = new Set((map.wrap || []).map(([a, b]) => { const x = terrIndex(a), y = terrIndex(b); return Math.min(x, y) * 1000 + Math.max(x, y); }));
-  const plot = (x, y) => { const i = y * w + x; if (x >= 0 && x < w && y >= 0 && y < L.h && !ids[i]) pic[i] = LINE; };
+  const near = nearLand(L, 6);
+  const centreX = (t) => { let s = 0, n = 0; for (let i = 0; i < w * h; i++) if (L.filled[i] === t) { s += i % w; n++; } return n ? s / n : 0; };
   const missing = [];
   for (let a = 1; a < data.length; a++) for (const b of data[a].nb) {
     if (b <= a || touching.has(a * 1000 + b)) continue;
-    const key = a * 1000 + b;
-    const ca = coast(L, a), cb = coast(L, b);
-    if (!ca.length || !cb.length) { missing.push(`${a}-${b}`); continue; }
-    if (wrap.has(key)) {
+    const ends = (t) => t === a || t === b;
+    if (wrap.has(a * 1000 + b)) {
       // Across the edge of the sheet: one line from each to its edge.
-      const [west, east] = ca.reduce((m, p) => m + p[0], 0) / ca.length < w / 2 ? [ca, cb] : [cb, ca];
-      const pw = west.reduce((m, p) => (p[0] < m[0] ? p : m)), pe = east.reduce((m, p) => (p[0] > m[0] ? p : m));
-      const yl = Math.round((pw[1] + pe[1]) / 2);
-      line(pw[0], pw[1], 0, yl, plot);
-      line(pe[0], pe[1], w - 1, yl, plot);
+      const [west, east] = centreX(a) < centreX(b) ? [a, b] : [b, a];
+      for (const [t, edge] of [[west, 0], [east, w - 1]]) {
+        const path = seaRoute(L, near, t, (p) => p % w === edge, (o) => o !== t);
+        if (path) drawRoute(L, path, near, (o) => o === t); else missing.push(`${t}-edge`);
+      }
       continue;
     }
-    let bd = Infinity, pa, pb;
-    for (const p of ca) for (const q of cb) { const d = (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2; if (d < bd) { bd = d; pa = p; pb = q; } }
-    const via = (map.crossingVia || {})[`${data[a].code}-${data[b].code}`];
-    if (via) { const v = [Math.round(via[0] * L.f), Math.round(via[1] * L.f)]; line(pa[0], pa[1], v[0], v[1], plot); line(v[0], v[1], pb[0], pb[1], plot); }
-    else line(pa[0], pa[1], pb[0], pb[1], plot);
-    if (Math.sqrt(bd) > 60 * L.f && !via) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${Math.sqrt(bd).toFixed(0)}px`);
+    const path = seaRoute(L, near, a, (p) => near.dist[p] <= 2 && near.owner[p] === b, (o) => !ends(o));
+    if (!path) { missing.push(`${a}-${b}`); continue; }
+    drawRoute(L, path, near, ends);
+    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px`);
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
-  // Borders the data does not know (should be none: the clean-up opens straits).
+}
+
+// Reads the finished picture as the render checks do and reports what they
+// would reject.
+function verify(map, data, L) {
+  const { w, h, pic, filled } = L;
   const nbs = neighbourSet(data);
-  const wrong = [...touching].filter((k) => !nbs.has(k)).map((k) => `${data[(k / 1000) | 0].code}-${data[k % 1000].code}`);
-  if (wrong.length) console.log(`  ${map.name} ${L.name}: unexpected borders ${wrong.join(' ')}`);
+  const joined = touchingPairs(L);
+  const wrong = [...joined].filter((k) => !nbs.has(k)).map((k) => `${(k / 1000) | 0}-${k % 1000}`);
+  const seen = new Uint8Array(w * h);
+  const left = new Set(), right = new Set();
+  for (let s = 0; s < w * h; s++) {
+    if (pic[s] !== LINE || seen[s]) continue;
+    const ends = new Set();
+    let l = false, r = false;
+    const stack = [s];
+    seen[s] = 1;
+    while (stack.length) {
+      const p = stack.pop();
+      const x = p % w, y = (p / w) | 0;
+      l ||= x === 0; r ||= x === w - 1;
+      for (let dy = -4; dy <= 4; dy++) for (let dx = -4; dx <= 4; dx++) {
+        const qx = x + dx, qy = y + dy;
+        if (qx >= 0 && qy >= 0 && qx < w && qy < h && filled[qy * w + qx]) ends.add(filled[qy * w + qx]);
+      }
+      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+        const qx = x + dx, qy = y + dy;
+        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+        const q = qy * w + qx;
+        if (!seen[q] && pic[q] === LINE) { seen[q] = 1; stack.push(q); }
+      }
+    }
+    for (const a of ends) { if (l) left.add(a); if (r) right.add(a); for (const b of ends) if (a < b) joined.add(a * 1000 + b); }
+  }
+  if (DEBUG) console.log(`  ${map.name} ${L.name}: edge lines reach ${[...left]} / ${[...right]}`);
+  for (const a of left) for (const b of right) joined.add(Math.min(a, b) * 1000 + Math.max(a, b));
+  const missing = [];
+  for (let a = 1; a < data.length; a++) for (const b of data[a].nb) if (b > a && !joined.has(a * 1000 + b)) missing.push(`${a}-${b}`);
+  if (wrong.length) console.log(`  ${map.name} ${L.name}: borders of non-neighbours ${wrong.join(' ')}`);
+  if (missing.length) console.log(`  ${map.name} ${L.name}: neighbours not joined ${missing.join(' ')}`);
 }
 
 function writePng(path, w, h, rgbAt, colorType) {
@@ -396,11 +596,19 @@ async function generate(name) {
   const LS = new Layout(map, 'small', ...map.small, map.smallScale ?? 0.7);
   for (const L of [LL, LS]) {
     rasterize(map, L, countries, proj, terrIndex);
-    cleanUp(map, L, data);
+    cleanUp(map, L, data, proj, terrIndex);
     drawBorders(map, L);
+    // Borders the data does not know, as the checks read them: open a strait
+    // there and draw again.
+    for (let round = 0; round < 8; round++) {
+      const bad = wrongBorderPixels(L, data);
+      if (!bad.length) break;
+      for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h) L.ids[j] = 0;
+      drawBorders(map, L);
+    }
   }
   const pts = choosePoints(map, data, LL, LS);
-  for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); writePictures(map, L); }
+  for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
   writeTables(map, pts, LL, LS);
 }
 
