@@ -219,9 +219,10 @@ bool NewGame(Game& game) {
 
 bool ConfirmQuit(Game& game) {
   const GameState& s = game.state;
+  // A joiner's game has started once its initial placement has.
   const bool lan_running =
       IsLanGame(s) && !s.gameWon &&
-      (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.currentPlayer != 0);
+      (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
   return game.UI().AskYesNo(lan_running ? "This ends the LAN game for all players, quit anyway ?"
                                         : "Do you really want to quit ?");
 }

@@ -159,16 +159,32 @@ TEST(Lifecycle, AComputersWinEndsTheGameAtEverySpeed) {
   }
 }
 
-TEST(Lifecycle, ConfirmQuit) {
+TEST(Lifecycle, ConfirmQuitAsksTheLanQuestionOnlyWhileOthersPlay) {
+  const char* kLocal = "Do you really want to quit ?";
+  const char* kLan = "This ends the LAN game for all players, quit anyway ?";
+  const struct {
+    GameKind kind;
+    int joiners, setupRound;
+    bool won;
+    const char* question;
+  } cases[] = {
+      {GameKind::Hotseat, 0, 3, false, kLocal}, {GameKind::LanHost, 0, 0, false, kLocal},
+      {GameKind::LanHost, 1, 0, false, kLan},   {GameKind::LanHost, 1, 2, true, kLocal},
+      {GameKind::LanJoin, 0, 0, false, kLocal}, {GameKind::LanJoin, 0, 1, false, kLan},
+  };
+  for (const auto& c : cases) {
+    TestGame g;
+    g.state.gameKind = c.kind;
+    g.state.joinerCount = c.joiners;
+    g.state.setupRound = c.setupRound;
+    g.state.gameWon = c.won;
+    g.ui.yesNoAnswers = {true};
+    EXPECT_TRUE(ConfirmQuit(g.game));
+    EXPECT_EQ(g.ui.questions, std::vector<std::string>{c.question});
+  }
   TestGame g;
-  g.ui.yesNoAnswers = {true, false};
-  EXPECT_TRUE(ConfirmQuit(g.game));
-  g.state.gameKind = GameKind::LanHost;
-  g.state.joinerCount = 1;
+  g.ui.yesNoAnswers = {false};
   EXPECT_FALSE(ConfirmQuit(g.game));
-  EXPECT_EQ(g.ui.questions,
-            (std::vector<std::string>{"Do you really want to quit ?",
-                                      "This ends the LAN game for all players, quit anyway ?"}));
 }
 
 }  // namespace
