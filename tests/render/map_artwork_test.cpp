@@ -100,9 +100,9 @@ TEST_P(Artwork, FillsStayInsideTheirTerritoryAndCoverAllLand) {
   EXPECT_EQ(touchedSea, 0);
 }
 
-// Disabled until the generator routes every sea crossing clear of land and
-// reads touching borders exactly as this test does; see tools/mapgen.
-TEST_P(Artwork, DISABLED_BordersMatchTheNeighbourLists) {
+// Two territories touch where a border pixel has both among its four
+// neighbours; the generator reads its pictures the same way.
+TEST_P(Artwork, BordersMatchTheNeighbourLists) {
   const QImage img = FilledAll();
   const auto owner = ColourToTerritory();
   const MapDefinition& def = MapDefinitionFor(ctx.map);

@@ -120,6 +120,13 @@ function cleanUp(map, L, data, proj, terrIndex) {
       if (x >= 0 && y >= 0 && x < w && y < h && ids[y * w + x] && (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr) ids[y * w + x] = t;
     }
   }
+  // The same in large-picture pixels, for spots too small to name.
+  for (const [px, py, r, code] of map.pixelPatches || []) {
+    const cx = px * L.f, cy = py * L.f, rr = r * L.f, t = terrIndex(code);
+    for (let y = Math.floor(cy - rr); y <= Math.ceil(cy + rr); y++) for (let x = Math.floor(cx - rr); x <= Math.ceil(cx + rr); x++) {
+      if (x >= 0 && y >= 0 && x < w && y < h && ids[y * w + x] && (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr) ids[y * w + x] = t;
+    }
+  }
   for (const [lon, lat, r] of map.lakes || []) {
     const [cx, cy] = proj.point(lon, lat).map((v) => v * L.f);
     const rr = r * L.f;
@@ -480,7 +487,17 @@ function drawCrossings(map, data, L, terrIndex) {
     const path = seaRoute(L, near, a, (p) => near.dist[p] <= 2 && near.owner[p] === b, (o) => !ends(o));
     if (!path) { missing.push(`${a}-${b}`); continue; }
     drawRoute(L, path, near, ends);
-    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px`);
+    if (path.length > 90 * L.f) {
+      // Where the two come closest, for placing a patch.
+      let bd = Infinity, at = null;
+      const pa = [], pb = [];
+      for (let i = 0; i < w * h; i++) { if (L.filled[i] === a) pa.push(i); else if (L.filled[i] === b) pb.push(i); }
+      for (const p of pa) for (const q of pb) {
+        const d = (p % w - q % w) ** 2 + (((p / w) | 0) - ((q / w) | 0)) ** 2;
+        if (d < bd) { bd = d; at = [((p % w + q % w) / 2 / L.f) | 0, ((((p / w) | 0) + ((q / w) | 0)) / 2 / L.f) | 0]; }
+      }
+      console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`);
+    }
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
 }
