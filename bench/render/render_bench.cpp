@@ -25,7 +25,7 @@ static void BM_FullRebuild(benchmark::State& st) {
     benchmark::DoNotOptimize(r.image().constBits());
   }
 }
-BENCHMARK(BM_FullRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRebuild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 static void BM_OneLabel(benchmark::State& st) {
   Game g;
@@ -38,7 +38,7 @@ static void BM_OneLabel(benchmark::State& st) {
     r.DrawLabel(g, 5, 123, owner, false);
   }
 }
-BENCHMARK(BM_OneLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneLabel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
