@@ -10,16 +10,6 @@ namespace korvane {
 
 namespace {
 
-int Owner(const Game& game, int t) {
-  return game.state.territories[t].owner;
-}
-int ArmiesOn(const Game& game, int t) {
-  return game.state.territories[t].armies;
-}
-int Me(const Game& game) {
-  return game.state.currentPlayer;
-}
-
 int& Score(Game& game, ComputerGoal g) {
   return game.computer.scores[static_cast<std::size_t>(g)];
 }

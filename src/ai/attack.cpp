@@ -26,17 +26,8 @@ const AttackTexts kRouteTexts{" is attacking.", " armies into the territory. ",
 
 namespace {
 
-int Owner(const Game& game, int t) {
-  return game.state.territories[t].owner;
-}
 int& ArmiesOn(Game& game, int t) {
   return game.state.territories[t].armies;
-}
-int ArmiesOn(const Game& game, int t) {
-  return game.state.territories[t].armies;
-}
-int Me(const Game& game) {
-  return game.state.currentPlayer;
 }
 bool IsCapital(const Game& game, int t) {
   return t == game.state.players[Me(game)].capitalTerritory;

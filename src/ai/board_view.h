@@ -3,9 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game.h"
+
 namespace korvane {
 
-struct Game;
+// Short reads of the board, used throughout the computer's rules.
+inline int Owner(const Game& game, int t) {
+  return game.state.territories[t].owner;
+}
+inline int ArmiesOn(const Game& game, int t) {
+  return game.state.territories[t].armies;
+}
+inline int Me(const Game& game) {
+  return game.state.currentPlayer;
+}
 
 // What the neighbours of a territory hold, seen by one player.
 struct NeighbourSums {

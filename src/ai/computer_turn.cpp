@@ -14,10 +14,6 @@ namespace korvane {
 
 namespace {
 
-int Me(const Game& game) {
-  return game.state.currentPlayer;
-}
-
 // Everything a pass of the goal loop decides from. Passes are deterministic,
 // so a pass that starts from the same inputs as the one before would repeat
 // it for ever (a goal whose attacker is too weak to attack changes nothing).

@@ -11,16 +11,6 @@ namespace korvane {
 
 namespace {
 
-int Owner(const Game& game, int t) {
-  return game.state.territories[t].owner;
-}
-int ArmiesOn(const Game& game, int t) {
-  return game.state.territories[t].armies;
-}
-int Me(const Game& game) {
-  return game.state.currentPlayer;
-}
-
 bool OnBorderOf(const Game& game, int t, int c) {
   const BorderList& borders = game.map.borderTerritories[c];
   for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0; ++i) {

@@ -17,13 +17,6 @@ const std::vector<RouteIndex::Occurrence>& RoutesHolding(const Game& game, int t
   return game.computer.routeIndex.byTerritory[static_cast<std::size_t>(t)];
 }
 
-int Owner(const Game& game, int t) {
-  return game.state.territories[t].owner;
-}
-int ArmiesOn(const Game& game, int t) {
-  return game.state.territories[t].armies;
-}
-
 // Keeps the first of the stored paths with the largest positive value.
 struct PathEvaluator {
   AttackPath& out;
