@@ -92,7 +92,7 @@ void DropLoadedGame(Game& game, GameFiles& files) {
   for (int t = 1; t <= s.territoryCount; ++t) DrawTerritory(game, t, false);
   s.currentPlayer = 0;
   s.shownLosses = 0;
-  for (PlayerSlot& slot : s.turnSnapshot.slots) slot.cards = {};
+  for (PlayerSlot& slot : s.turnSnapshot.items) slot.cards = {};
   s.snapshotPlayer = 0;
   s.resumedTurn = YesNo::No;
   // No game is loaded now, so a later Save must not write to this file.

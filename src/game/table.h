@@ -11,20 +11,20 @@ namespace korvane {
 // 1..11) are the indices themselves. Debug builds check every index.
 template <typename T, int N>
 struct Table {
-  std::array<T, N + 1> slots{};
+  std::array<T, N + 1> items{};
 
   static constexpr int kLast = N;
 
   constexpr T& operator[](int i) {
     assert(i >= 0 && i <= N);
-    return slots[static_cast<std::size_t>(i)];
+    return items[static_cast<std::size_t>(i)];
   }
   constexpr const T& operator[](int i) const {
     assert(i >= 0 && i <= N);
-    return slots[static_cast<std::size_t>(i)];
+    return items[static_cast<std::size_t>(i)];
   }
 
-  constexpr void Fill(const T& value) { slots.fill(value); }
+  constexpr void Fill(const T& value) { items.fill(value); }
 
   friend constexpr bool operator==(const Table&, const Table&) = default;
 };
