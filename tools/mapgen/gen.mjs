@@ -29,11 +29,11 @@ function loadCountries(res) {
 }
 
 // Noise that bends the straight Voronoi edges into natural-looking borders.
-function makeNoise(seed, amp) {
+function makeNoise(seed, amp, freq = 1) {
   let s = seed;
   const rnd = () => ((s = (s * 1103515245 + 12345) % 2147483648) / 2147483648);
   const waves = [];
-  for (let i = 0; i < 6; i++) waves.push({ fx: (0.01 + rnd() * 0.05), fy: (0.01 + rnd() * 0.05), p: rnd() * 6.28, q: rnd() * 6.28, a: amp / (1 + i * 0.6) });
+  for (let i = 0; i < 6; i++) waves.push({ fx: (0.01 + rnd() * 0.05) * freq, fy: (0.01 + rnd() * 0.05) * freq, p: rnd() * 6.28, q: rnd() * 6.28, a: amp / (1 + i * 0.6) });
   return (x, y) => {
     let nx = 0, ny = 0;
     for (const w of waves) {
@@ -59,6 +59,28 @@ function rasterize(map, L, countries, proj, terrIndex) {
     const t = terrIndex(code);
     seedPx[t] = pts.map(([lon, lat, wgt]) => { const p = proj.point(lon, lat); return [p[0] * f, p[1] * f, wgt || 1]; });
   }
+  // Regions drawn as outlines (lon/lat, edges densified so they bend with
+  // the warps) win over the seeds, so inner borders can follow real ones.
+  const regionPx = Object.entries(map.regions || {}).map(([code, ring]) => {
+    const pts = [];
+    for (let i = 0; i < ring.length; i++) {
+      const [a, b] = [ring[i], ring[(i + 1) % ring.length]];
+      for (let k = 0; k < 8; k++) {
+        const p = proj.point(a[0] + ((b[0] - a[0]) * k) / 8, a[1] + ((b[1] - a[1]) * k) / 8);
+        pts.push([p[0] * f, p[1] * f]);
+      }
+    }
+    return { t: terrIndex(code), pts };
+  });
+  const inRing = (pts, x, y) => {
+    let inside = false;
+    for (let i = 0, j = pts.length - 1; i < pts.length; j = i++) {
+      const [xi, yi] = pts[i], [xj, yj] = pts[j];
+      if ((yi > y) !== (yj > y) && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+  };
+  const detail = map.detailNoise ? makeNoise((map.seed || 7) + 11, map.detailNoise[0], map.detailNoise[1]) : () => [0, 0];
   const unknown = new Set();
   for (const c of countries) {
     const g = c.geometry;
@@ -84,7 +106,9 @@ function rasterize(map, L, countries, proj, terrIndex) {
         const cands = v.map((code) => terrIndex(code));
         value = (x, y) => {
           const [nx, ny] = noise(x / f, y / f);
-          const px = x + nx * f, py = y + ny * f;
+          const [dx, dy] = detail(x / f, y / f);
+          const px = x + (nx + dx) * f, py = y + (ny + dy) * f;
+          for (const r of regionPx) if (cands.includes(r.t) && inRing(r.pts, px, py)) return r.t;
           let best = 0, bd = Infinity;
           for (const t of cands) for (const [sx, sy, wgt] of seedPx[t] || []) {
             const d = ((px - sx) ** 2 + (py - sy) ** 2) / (wgt * wgt);
@@ -551,12 +575,12 @@ function writePng(path, w, h, rgbAt, colorType) {
   writeFileSync(path, PNG.sync.write(png, { colorType }));
 }
 
-function writePictures(map, L) {
+function writePictures(map, L, previewOnly = false) {
   const dir = ROOT + 'res/maps/';
   mkdirSync(dir, { recursive: true });
   const base = `${dir}${map.name}_${L.name}`;
-  writePng(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]), 2);
-  writePng(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]), 0);
+  if (!previewOnly) writePng(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]), 2);
+  if (!previewOnly) writePng(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]), 0);
   if (DEBUG) {
     const hue = (t) => [(t * 97) % 200 + 40, (t * 57) % 200 + 40, (t * 151) % 200 + 40];
     writePng(`${DEBUG}/${map.name}_${L.name}_debug.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE ? [255, 255, 255] : L.ids[i] ? hue(L.ids[i]) : [0, 0, 40]), 2);
@@ -623,6 +647,12 @@ async function generate(name) {
       for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h) L.ids[j] = 0;
       drawBorders(map, L);
     }
+  }
+  if (process.env.MAPGEN_QUICK) {
+    // A look at the shapes only: no points, no crossings, nothing written
+    // but the previews.
+    for (const L of [LL, LS]) writePictures(map, L, true);
+    return;
   }
   const pts = choosePoints(map, data, LL, LS);
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
