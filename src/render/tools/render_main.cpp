@@ -2,7 +2,7 @@
 // (preview colours, a dealt board with marks, a capital and large counts,
 // hidden territories, smilies, solid background, player lists of five and
 // ten players), for looking at the artwork without starting the game.
-// korvane-render --label-ink: prints, as JSON, the box around every label's
+// korvane-render --label-ink: prints, as JSON, the pixels of every label's
 // code and widest count relative to its label point, per map and layout, in
 // the label font; the map generator fits its label points to these.
 #include <QDir>
@@ -47,14 +47,15 @@ bool Save(const MapRenderer& r, const QString& dir, const QString& name) {
   return true;
 }
 
-// The box around ink, as [left, top, right, bottom] relative to the anchor.
-std::string Box(const std::vector<QPoint>& ink, MapPoint anchor) {
+// The ink as a flat list x0, y0, x1, y1, ... relative to the anchor.
+std::string Pixels(const std::vector<QPoint>& ink, MapPoint anchor) {
   if (ink.empty()) return "null";
-  QRect r;
-  for (const QPoint& p : ink) r = r.united(QRect(p, QSize(1, 1)));
-  return "[" + std::to_string(r.left() - anchor.x) + ", " + std::to_string(r.top() - anchor.y) +
-         ", " + std::to_string(r.right() - anchor.x) + ", " +
-         std::to_string(r.bottom() - anchor.y) + "]";
+  std::string out = "[";
+  for (const QPoint& p : ink) {
+    if (out.size() > 1) out += ",";
+    out += std::to_string(p.x() - anchor.x) + "," + std::to_string(p.y() - anchor.y);
+  }
+  return out + "]";
 }
 
 void PrintLabelInk() {
@@ -74,8 +75,8 @@ void PrintLabelInk() {
         const MapPoint anchor =
             ScaleForLayout(large ? tables.labelLarge[i] : tables.labelSmall[i], layout);
         const LabelInk ink = WidestLabelInk(ctx, t, def.territories[i].code);
-        if (t == 1) count = Box(ink.count, anchor);
-        codes += (t > 1 ? ", " : "") + Box(ink.code, anchor);
+        if (t == 1) count = Pixels(ink.count, anchor);
+        codes += (t > 1 ? ",\n    " : "") + Pixels(ink.code, anchor);
       }
       out += std::string(large ? "\n  " : ",\n  ") + "\"" + (large ? "large" : "small") +
              "\": {\"count\": " + count + ",\n   \"codes\": [" + codes + "]}";
