@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 

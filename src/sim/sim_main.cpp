@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "aggregate/game.h"
 #include "ai/self_play.h"
-#include "game/game.h"
 #include "game/invariants.h"
 #include "sim/sim_ui.h"
 #include "turns/new_game.h"
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
 using namespace korvane;
 
