@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_definition.h"
 #include "maps/map_selection.h"
 #include "render/label_ink.h"
