@@ -502,16 +502,20 @@ async function generate(name) {
   const room = [];
   let { LL, LS } = sheets(room);
   for (let round = 0; round < (map.roomRounds ?? 0) && !process.env.MAPGEN_QUICK; round++) {
-    const lacking = lackingRoom(data, LL, LS, ink, fill);
+    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0);
     if (!lacking.length) break;
     for (const { t, at } of lacking) {
       const lens = room.find((w) => w.t === t);
-      if (lens) lens.lens = Math.min(2, lens.lens + 0.3);
-      else room.push({ t, px: at, lens: 0.4, s: map.roomSigma ?? 12 });
+      // Strong narrow lenses blow lands up into balloons: past a moderate
+      // strength a lens grows wider instead.
+      const cap = map.roomLens ?? 1.2, sigma = map.roomSigma ?? 12;
+      if (lens && lens.lens < cap) lens.lens = Math.min(cap, lens.lens + 0.25);
+      else if (lens) lens.s = Math.min(3 * sigma, lens.s + 3);
+      else room.push({ t, px: at, lens: 0.3, s: sigma });
     }
     ({ LL, LS } = sheets(room));
   }
-  if (room.length) console.log(`  ${map.name}: enlarged for labels: ${room.map((w) => `${data[w.t].code}(${w.t}) ${w.lens.toFixed(1)}`).join(', ')}`);
+  if (room.length) console.log(`  ${map.name}: enlarged for labels: ${room.map((w) => `${data[w.t].code}(${w.t}) ${w.lens.toFixed(1)}/${w.s}`).join(', ')}`);
   if (process.env.MAPGEN_QUICK) {
     // A look at the shapes only: no points, no crossings, nothing written
     // but the previews.
@@ -519,7 +523,7 @@ async function generate(name) {
     return;
   }
   const pts = choosePoints(map, data, LL, LS, ink, fill);
-  if (!pts) return;
+  if (!pts) { for (const L of [LL, LS]) writePictures(map, L, true); return; }
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
   writeTables(map, pts, LL, LS);
 }

@@ -166,13 +166,13 @@ export class Anchors {
 
 // Territories whose label fits nowhere on a layout, each with the place
 // that comes closest, in large-picture pixels.
-export function lackingRoom(data, LL, LS, ink, fill) {
+export function lackingRoom(data, LL, LS, ink, fill, margin = 0) {
   const out = [];
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
   for (let t = 1; t < data.length; t++) {
     for (const [L, name] of [[LL, 'large'], [LS, 'small']]) {
       const A = new Anchors(L, t, inkOf(ink, name, t), fill);
-      if (A.fits && A.count) continue;
+      if (A.fits && A.level.some((q) => q >= margin)) continue;
       let best = 0;
       if (A.cover) for (let k = 1; k < A.cover.length; k++) if (A.cover[k] > A.cover[best]) best = k;
       const U = A.area;

@@ -31,6 +31,7 @@ export default {
   noise: 5,
   seed: 11,
   roomRounds: 8,
+  roomMargin: 1,
   projection: {
     kind: 'miller', k, sx: 954 / (2 * Math.PI), sy, origin: [477, 5 + my(top) * sy], rotate: [-11, 0],
     warps: [
