@@ -217,14 +217,16 @@ bool NewGame(Game& game) {
   return true;
 }
 
-bool ConfirmQuit(Game& game) {
-  const GameState& s = game.state;
+bool LanGameRunning(const GameState& s) {
   // A joiner's game has started once its initial placement has.
-  const bool lan_running =
-      IsLanGame(s) && !s.gameWon &&
-      (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
-  return game.UI().AskYesNo(lan_running ? "This ends the LAN game for all players, quit anyway ?"
-                                        : "Do you really want to quit ?");
+  return IsLanGame(s) && !s.gameWon &&
+         (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
+}
+
+bool ConfirmQuit(Game& game) {
+  return game.UI().AskYesNo(LanGameRunning(game.state)
+                                ? "This ends the LAN game for all players, quit anyway ?"
+                                : "Do you really want to quit ?");
 }
 
 }  // namespace korvane
