@@ -1,7 +1,7 @@
 #include "files/colours_dialog.h"
 
-#include "game/game.h"
-#include "turns/queues.h"
+#include "aggregate/game.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "game/card_views.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 
 #include "files/settings.h"
 #include "game/cards.h"
-#include "game/enums.h"
+#include "state/enums.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "turns/commands.h"
+#include "commands/commands.h"
 
 namespace korvane {
 

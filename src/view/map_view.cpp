@@ -12,8 +12,8 @@
 
 #include "files/game_files.h"
 #include "turns/human_turn.h"
-#include "turns/playback.h"
 #include "turns/status_panes.h"
+#include "turns/timer_tick.h"
 #include "view/command_table.h"
 #include "view/icons.h"
 

@@ -8,14 +8,14 @@
 #include <map>
 #include <memory>
 
+#include "aggregate/game.h"
+#include "commands/commands.h"
 #include "files/scores.h"
 #include "files/settings.h"
-#include "game/game.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/ui.h"
 #include "render/map_renderer.h"
-#include "turns/commands.h"
 
 class QAction;
 class QMenu;

@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "maps/label_layout.h"
-#include "turns/queues.h"
+#include "playback/queues.h"
 #include "window_fixture.h"
 
 namespace korvane {

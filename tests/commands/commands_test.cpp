@@ -1,11 +1,11 @@
-#include "turns/commands.h"
+#include "commands/commands.h"
 
 #include <gtest/gtest.h>
 
 #include "files/file_fixtures.h"
 #include "files/settings.h"
+#include "playback/queues.h"
 #include "support/test_game.h"
-#include "turns/queues.h"
 #include "turns/status_panes.h"
 
 namespace korvane {

@@ -1,20 +1,20 @@
-#include "turns/commands.h"
+#include "commands/commands.h"
 
+#include "aggregate/game.h"
 #include "files/colours_dialog.h"
 #include "files/file_io.h"
 #include "files/game_files.h"
 #include "files/scores.h"
 #include "files/settings.h"
 #include "game/card_views.h"
-#include "game/game.h"
 #include "game/moves.h"
 #include "game/reinforcements.h"
 #include "maps/map_selection.h"
+#include "playback/queues.h"
 #include "turns/human_turn.h"
 #include "turns/lifecycle.h"
 #include "turns/new_game.h"
-#include "turns/playback.h"
-#include "turns/queues.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 
