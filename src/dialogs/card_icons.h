@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <vector>
 
-#include "game/enums.h"
+#include "state/enums.h"
 
 class QPainter;
 

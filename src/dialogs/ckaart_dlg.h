@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "commands/card_views.h"
 #include "dialogs/dialog_base.h"
-#include "game/card_views.h"
 
 namespace korvane::dialogs {
 

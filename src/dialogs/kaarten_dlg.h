@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/card_views.h"
 #include "dialogs/dialog_base.h"
-#include "game/card_views.h"
 
 namespace korvane::dialogs {
 

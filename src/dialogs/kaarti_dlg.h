@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "commands/card_views.h"
 #include "dialogs/dialog_base.h"
-#include "game/card_views.h"
 
 class QRadioButton;
 

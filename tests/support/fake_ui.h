@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/colours_dialog.h"
-#include "game/card_views.h"
+#include "commands/card_views.h"
 #include "platform/ui.h"
 
 namespace korvane {

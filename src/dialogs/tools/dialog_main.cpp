@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "commands/card_views.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/attackhelp_dlg.h"
 #include "dialogs/ckaart_dlg.h"
 #include "dialogs/dialogs.h"
 #include "files/colours_dialog.h"
 #include "files/scores.h"
-#include "game/card_views.h"
-#include "game/game_state.h"
-#include "turns/army_prompt.h"
+#include "playback/army_prompt.h"
+#include "state/game_state.h"
 
 using namespace korvane;
 

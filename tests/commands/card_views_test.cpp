@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/card_views.h"
+#include "commands/card_views.h"
 #include "support/test_game.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "game/card_views.h"
+#include "commands/card_views.h"
 
 #include "aggregate/game.h"
 
