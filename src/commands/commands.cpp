@@ -1,12 +1,12 @@
 #include "commands/commands.h"
 
 #include "aggregate/game.h"
+#include "commands/card_views.h"
 #include "files/colours_dialog.h"
 #include "files/file_io.h"
 #include "files/game_files.h"
 #include "files/scores.h"
 #include "files/settings.h"
-#include "game/card_views.h"
 #include "game/moves.h"
 #include "game/reinforcements.h"
 #include "maps/map_selection.h"
