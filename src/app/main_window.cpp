@@ -144,7 +144,11 @@ void CMainFrame::BuildStatusBar() {
   statusBar()->addPermanentWidget(cardsPane_);
   statusBar()->addPermanentWidget(lossesPane_);
   statusBar()->setSizeGripEnabled(false);
-  connect(view_, &MapView::statusTextChanged, messagePane_, &QLabel::setText);
+  connect(view_, &MapView::statusTextChanged, this, [this](const QString& text) {
+    messagePane_->setText(text);
+    // A command's prompt gives way to what the game says now.
+    statusBar()->clearMessage();
+  });
   connect(view_, &MapView::panesChanged, this, [this](const QString& cards, const QString& losses) {
     cardsPane_->setText(cards);
     lossesPane_->setText(losses);
