@@ -34,10 +34,8 @@ std::uint32_t ToColourRef(const QColor& c) {
 
 }  // namespace
 
-CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model, Picker picker)
-    : KorvaneDialog(parent, QStringLiteral("Change Colors"), 376, 219),
-      model_(model),
-      picker_(std::move(picker)) {
+CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
+    : KorvaneDialog(parent, QStringLiteral("Change Colors"), 376, 219), model_(model) {
   const DialogUnits& u = units();
   auto box = [&](const QString& title, int left, int top, int right, int bottom) {
     auto* b = new QGroupBox(title, this);
@@ -115,15 +113,9 @@ void CSpkleurenDlg::paintEvent(QPaintEvent* event) {
 
 void CSpkleurenDlg::Pick(int slot) {
   const QColor current(FromColourRef(ColoursDialog::Of(model_.edited, slot)));
-  std::optional<QColor> picked;
-  if (picker_) {
-    picked = picker_(this, current);
-  } else {
-    const QColor c = QColorDialog::getColor(current, this);
-    if (c.isValid()) picked = c;
-  }
-  if (!picked) return;
-  model_.Change(slot, ToColourRef(*picked));
+  const QColor picked = QColorDialog::getColor(current, this);
+  if (!picked.isValid()) return;  // the picker's Cancel
+  model_.Change(slot, ToColourRef(picked));
   update();
 }
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
-#include <QColor>
-
 #include "dialogs/dialog_base.h"
 #include "files/colours_dialog.h"
 
@@ -15,10 +10,7 @@ namespace korvane::dialogs {
 class CSpkleurenDlg : public KorvaneDialog {
   Q_OBJECT
  public:
-  // Asks for a colour; the standard colour picker unless a test gives one.
-  using Picker = std::function<std::optional<QColor>(QWidget*, const QColor&)>;
-
-  CSpkleurenDlg(QWidget* parent, ColoursDialog& model, Picker picker = {});
+  CSpkleurenDlg(QWidget* parent, ColoursDialog& model);
 
   QPushButton* changeButton(int slot) const;
   QPushButton* restoreButton() const { return restore_; }
@@ -32,7 +24,6 @@ class CSpkleurenDlg : public KorvaneDialog {
   void Pick(int slot);
 
   ColoursDialog& model_;
-  Picker picker_;
   QPushButton* restore_;
 };
 
