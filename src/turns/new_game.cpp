@@ -89,7 +89,9 @@ Step ChooseKindAndOptions(Game& game) {
   d.options = *options;
   UseMap(game, MapOfChoice(options->map));
   s.attackMode = options->attack == 1 ? AttackMode::OneForOne : AttackMode::DiceLike;
-  s.hiddenTerritories = s.hidingApplied = options->hidden;
+  // A LAN game is played in the open: its dialog hides the box, and a tick
+  // left from an earlier local game must not carry over unseen.
+  s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
   s.capitalCities = options->capitals;
   s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
 
