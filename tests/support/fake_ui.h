@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/colours_dialog.h"
 #include "commands/card_views.h"
+#include "files/colours_dialog.h"
 #include "platform/ui.h"
 
 namespace korvane {
