@@ -353,10 +353,8 @@ function drawCrossings(map, data, L, terrIndex) {
       continue;
     }
     const path = seaRoute(L, near, a, (p) => near.dist[p] <= 2 && near.owner[p] === b, (o) => !ends(o));
-    if (!path) { missing.push(`${a}-${b}`); continue; }
-    drawRoute(L, path, near, ends);
-    if (path.length > 90 * L.f) {
-      // Where the two come closest, for placing a patch.
+    // Where the two come closest, for placing a patch.
+    const closest = () => {
       let bd = Infinity, at = null;
       const pa = [], pb = [];
       for (let i = 0; i < w * h; i++) { if (L.filled[i] === a) pa.push(i); else if (L.filled[i] === b) pb.push(i); }
@@ -364,8 +362,11 @@ function drawCrossings(map, data, L, terrIndex) {
         const d = (p % w - q % w) ** 2 + (((p / w) | 0) - ((q / w) | 0)) ** 2;
         if (d < bd) { bd = d; at = [((p % w + q % w) / 2 / L.f) | 0, ((((p / w) | 0) + ((q / w) | 0)) / 2 / L.f) | 0]; }
       }
-      console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`);
-    }
+      return `closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`;
+    };
+    if (!path) { missing.push(`${a}-${b} (${closest()})`); continue; }
+    drawRoute(L, path, near, ends);
+    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
 }
@@ -502,7 +503,7 @@ async function generate(name) {
   const room = [];
   let { LL, LS } = sheets(room);
   for (let round = 0; round < (map.roomRounds ?? 0) && !process.env.MAPGEN_QUICK; round++) {
-    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0);
+    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, map.roomPlaces ?? 1);
     if (!lacking.length) break;
     for (const { t, at } of lacking) {
       const lens = room.find((w) => w.t === t);

@@ -166,13 +166,14 @@ export class Anchors {
 
 // Territories whose label fits nowhere on a layout, each with the place
 // that comes closest, in large-picture pixels.
-export function lackingRoom(data, LL, LS, ink, fill, margin = 0) {
+export function lackingRoom(data, LL, LS, ink, fill, margin = 0, places = 1) {
   const out = [];
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
   for (let t = 1; t < data.length; t++) {
     for (const [L, name] of [[LL, 'large'], [LS, 'small']]) {
       const A = new Anchors(L, t, inkOf(ink, name, t), fill);
-      if (A.fits && A.level.some((q) => q >= margin)) continue;
+      // A few places are not enough: the boxes of lower territories take some.
+      if (A.fits && A.level.reduce((k, q) => k + (q >= margin), 0) >= places) continue;
       let best = 0;
       if (A.cover) for (let k = 1; k < A.cover.length; k++) if (A.cover[k] > A.cover[best]) best = k;
       const U = A.area;
@@ -191,11 +192,27 @@ function inkOf(ink, layoutName, t) {
 }
 
 // ink: this map's entry of label-ink.json. fill: offset of the fill point.
+// Where a label is left without a click box of its own, the boxes of the
+// lower territories are chosen again, keeping clearer of it.
 export function choosePoints(map, data, LL, LS, ink, fill) {
   const n = data.length - 1;
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
+  const weight = new Float64Array(n + 1).fill(1);
+  let best = null;
+  for (let attempt = 0; attempt < 6; attempt++) {
+    const r = attemptPoints(map, data, LL, LS, ink, fill, weight);
+    if (!best || r.failed.length < best.failed.length) best = r;
+    if (!r.failed.length || process.env.MAPGEN_ROOM) break;
+    for (const t of r.failed) weight[t] *= 6;
+  }
+  if (best.problems.length) console.log(`  ${map.name}: labels:\n    ${best.problems.join('\n    ')}`);
+  return best.points;
+}
+
+function attemptPoints(map, data, LL, LS, ink, fill, weight) {
+  const n = data.length - 1;
   const anchors = [null];
-  const problems = [];
+  const problems = [], failed = [];
   for (let t = 1; t <= n; t++) {
     const a = { L: new Anchors(LL, t, inkOf(ink, 'large', t), fill), S: new Anchors(LS, t, inkOf(ink, 'small', t), fill) };
     for (const [k, name] of [['L', 'large'], ['S', 'small']]) if (!a[k].fits || !a[k].count) problems.push(`${data[t].code}(${t}) has no room for its label on ${name} (${Math.round(100 * (a[k].bestCover || 0))}% at best)`);
@@ -204,7 +221,7 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
   if (process.env.MAPGEN_ROOM) {
     // Only where the labels have no room, for shaping a map quickly.
     console.log(`  ${map.name}: ${problems.length ? problems.join('\n    ') : 'room for every label'}`);
-    return null;
+    return { points: null, problems: [], failed: [] };
   }
   const labelLarge = [], labelSmall = [], click = [];
   const inside = (L, t, x, y) => x >= 0 && y >= 0 && x < L.w && y < L.h && L.filled[y * L.w + x] === t;
@@ -233,25 +250,32 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
         const tl = uL.weightIn(uL.touching(bL)), ts = uS.weightIn(uS.touching(bS));
         if (!tl && !ts) continue;
         if ((uL.total && tl >= uL.total) || (uS.total && ts >= uS.total)) sc -= 1e6;
-        else sc -= 40 * (tl / (uL.total || 1) + ts / (uS.total || 1));
+        else sc -= 40 * weight[u] * (tl / (uL.total || 1) + ts / (uS.total || 1));
         if (sc <= bs) break;
       }
       if (sc > bs) { bs = sc; best = { c: [cx, cy], l: pl.at, s: ps.at }; }
     }
     if (!best) {
-      problems.push(`${data[t].code}(${t}): no click point whose box holds its label on both layouts`);
+      problems.push(`${data[t].code}(${t}): no click point whose box holds its label on both layouts (free places ${aL.count}/${aS.count}, left ${aL.level.filter((q) => q >= 0).length}/${aS.level.filter((q) => q >= 0).length})`);
+      failed.push(t);
       const l = aL.best([0, 0, aL.gw - 1, aL.gh - 1])?.at || aL.ideal.map(Math.round);
       const s = aS.best([0, 0, aS.gw - 1, aS.gh - 1])?.at || aS.ideal.map(Math.round);
       best = { c: l, l, s };
-    } else if (bs < -1e5) problems.push(`${data[t].code}(${t}): its click box takes the last room of a later label`);
+    } else if (bs < -1e5) {
+      problems.push(`${data[t].code}(${t}): its click box takes the last room of a later label`);
+      for (const u of near) {
+        const { L: uL, S: uS } = anchors[u];
+        const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
+        if ((uL.total && uL.weightIn(uL.touching(bL)) >= uL.total) || (uS.total && uS.weightIn(uS.touching(bS)) >= uS.total)) failed.push(u);
+      }
+    }
     labelLarge.push(best.l);
     labelSmall.push([unscale(best.s[0]), unscale(best.s[1])]);
     click.push(best.c);
     const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
     for (let u = t + 1; u <= n; u++) { anchors[u].L.block(bL); anchors[u].S.block(bS); }
     const qL = aL.level[(best.l[1] - aL.gy) * aL.gw + best.l[0] - aL.gx], qS = aS.level[(best.s[1] - aS.gy) * aS.gw + best.s[0] - aS.gx];
-    if (aL.fits && aS.fits && (qL < 1 || qS < 1)) problems.push(`${data[t].code}(${t}) label touches its border (clearance ${qL}/${qS})`);
+    if (process.env.MAPGEN_DEBUG && aL.fits && aS.fits && (qL < 1 || qS < 1)) problems.push(`${data[t].code}(${t}) label touches its border (clearance ${qL}/${qS})`);
   }
-  if (problems.length) console.log(`  ${map.name}: labels:\n    ${problems.join('\n    ')}`);
-  return { labelLarge, labelSmall, click };
+  return { points: { labelLarge, labelSmall, click }, problems, failed };
 }

@@ -139,6 +139,8 @@ export default {
   small: [668, 451],
   noise: 3,
   seed: 23,
+  roomRounds: 14,
+  roomSigma: 10,
   minSpeck: 10,
   projection: { kind: 'tps', rotate: [-11, 0], points: P, smooth: 0.5 },
   // Both columns of the player list, on either layout (the small one in
@@ -150,6 +152,9 @@ export default {
   wrap: [['ala', 'sib']],
   // Lake Turkana: a water hub where four mutual neighbours meet.
   lakes: [[35.6, 4.4, 5]],
+  // Where the lenses for labels pull two neighbours a few pixels apart:
+  // discs in large-picture pixels of the finished sheet.
+  pixelPatches: [[410, 459, 3.5, 'lia'], [527, 254, 2.5, 'hon']],
   // Small patches where a border the data needs is too short to show.
   patches: [
     [21.5, -17.9, 2.5, 'zwa'], [22.5, -17.9, 2.5, 'zwa'], [23.5, -17.8, 2.5, 'zwa'], [24.4, -17.7, 2.5, 'zwa'],
