@@ -94,8 +94,9 @@ TEST(LabelFit, EveryTextPixelLandsOnItsOwnTerritory) {
         }
         if (!lost[0] && !lost[1]) return {};
         std::ostringstream s;
-        s << "off its land: code " << lost[0] << " of " << ink.code.size() << ", count " << lost[1]
-          << " of " << ink.count.size() << " pixels";
+        s << "off its land:";
+        if (!ink.code.empty()) s << " code " << lost[0] << " of " << ink.code.size() << ",";
+        s << " count " << lost[1] << " of " << ink.count.size() << " pixels";
         return s.str();
       });
   EXPECT_TRUE(report.empty()) << "labels not on their own land:" << report;
