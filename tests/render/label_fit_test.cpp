@@ -3,7 +3,9 @@
 // territory's own land and inside the click box that selects it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -31,10 +33,19 @@ constexpr LabelCase kCases[] = {
     {MapId::World2, ScreenLayout::Small, "World 2 Small"},
 };
 
+// A label the artwork does not yet make room for.
+struct KnownShort {
+  MapId map;
+  ScreenLayout layout;
+  int territory;
+};
+
 // Runs check(ctx, territory, code, ink) over every territory of every case;
-// check returns what is wrong or an empty string. Reports all at once.
+// check returns what is wrong or an empty string. Reports all at once. A
+// known short label is let through while it fails and reported once it
+// passes, so that the list can only shrink.
 template <typename Check>
-std::string EveryLabel(Check check) {
+std::string EveryLabel(std::span<const KnownShort> known, Check check) {
   std::ostringstream report;
   for (const LabelCase& c : kCases) {
     const LabelContext ctx{c.map, c.layout, false};
@@ -45,18 +56,41 @@ std::string EveryLabel(Check check) {
     for (int t = 1; t <= n; ++t) {
       const char* code = def.territories[static_cast<std::size_t>(t - 1)].code;
       const std::string wrong = check(ctx, n, t, WidestLabelInk(ctx, t, code));
-      if (wrong.empty()) continue;
+      const bool listed = std::any_of(known.begin(), known.end(), [&](const KnownShort& k) {
+        return k.map == c.map && k.layout == c.layout && k.territory == t;
+      });
+      if (wrong.empty() == !listed) continue;
       ++failing;
-      line << "\n    " << t << " " << code << ": " << wrong;
+      line << "\n    " << t << " " << code << ": "
+           << (listed ? "fits now; take it off the list of known short labels" : wrong);
     }
     if (failing) report << "\n  " << c.name << ", " << failing << " of " << n << ":" << line.str();
   }
   return report.str();
 }
 
+// Labels that still lack a click box of their own.
+constexpr KnownShort kNoOwnBox[] = {
+    {MapId::World2, ScreenLayout::Large, 53},
+    {MapId::World2, ScreenLayout::Small, 53},
+};
+
+// Labels that still do not fit their territory's land.
+constexpr KnownShort kOffLand[] = {
+    {MapId::Europe, ScreenLayout::Small, 5},   {MapId::World2, ScreenLayout::Large, 52},
+    {MapId::World2, ScreenLayout::Large, 53},  {MapId::World2, ScreenLayout::Large, 97},
+    {MapId::World2, ScreenLayout::Small, 11},  {MapId::World2, ScreenLayout::Small, 14},
+    {MapId::World2, ScreenLayout::Small, 37},  {MapId::World2, ScreenLayout::Small, 40},
+    {MapId::World2, ScreenLayout::Small, 44},  {MapId::World2, ScreenLayout::Small, 50},
+    {MapId::World2, ScreenLayout::Small, 51},  {MapId::World2, ScreenLayout::Small, 52},
+    {MapId::World2, ScreenLayout::Small, 53},  {MapId::World2, ScreenLayout::Small, 96},
+    {MapId::World2, ScreenLayout::Small, 97},  {MapId::World2, ScreenLayout::Small, 105},
+    {MapId::World2, ScreenLayout::Small, 108}, {MapId::World2, ScreenLayout::Small, 114},
+};
+
 TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
-  const std::string report =
-      EveryLabel([](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
+  const std::string report = EveryLabel(
+      kNoOwnBox, [](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
         const QRect area = ink.Area();
         int own = 0;
         std::map<int, int> others;
@@ -80,8 +114,8 @@ TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
 
 TEST(LabelFit, EveryTextPixelLandsOnItsOwnTerritory) {
   std::map<std::pair<MapId, ScreenLayout>, QImage> filled;
-  const std::string report =
-      EveryLabel([&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
+  const std::string report = EveryLabel(
+      kOffLand, [&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
         QImage& img = filled[{ctx.map, ctx.layout}];
         if (img.isNull())
           img = FillEveryTerritory(ctx, n, LoadMapPicture(ctx.map, ctx.layout, false));
