@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace korvane {
 
 // Little-endian fields of the fixed-size file images, byte by byte so the
@@ -30,11 +32,13 @@ inline std::uint32_t GetUint32(std::span<const std::uint8_t> image, std::size_t 
   return static_cast<std::uint32_t>(GetInt32(image, offset));
 }
 
-// A text field of `width` bytes: at most width - 1 characters, then NUL
-// padding, so a reader always finds a terminator inside the field.
+// A text field of `width` bytes: at most width - 1 bytes, cut at a
+// character, then NUL padding, so a reader always finds a terminator inside
+// the field.
 inline void PutText(std::span<std::uint8_t> image, std::size_t offset, std::size_t width,
                     std::string_view text) {
-  const std::size_t n = text.size() < width - 1 ? text.size() : width - 1;
+  text = Utf8Prefix(text, width - 1);
+  const std::size_t n = text.size();
   for (std::size_t i = 0; i < width; ++i) {
     image[offset + i] = i < n ? static_cast<std::uint8_t>(text[i]) : 0;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/byte_image.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -58,14 +59,16 @@ void RecordScore(ScoreTable& table, int category, std::string_view name, std::st
       if (entries[e].losses > entries[chosen].losses) chosen = e;
     }
   }
-  entries[chosen] = {std::string(name.substr(0, 19)), std::string(date.substr(0, 19)), losses};
+  entries[chosen] = {std::string(Utf8Prefix(name, kTextWidth - 1)),
+                     std::string(Utf8Prefix(date, kTextWidth - 1)), losses};
 }
 
 std::string ScoreLine(const ScoreTable& table, int category, int entry) {
   const ScoreEntry& e = table.categories[category][entry];
   char losses[16];
   std::snprintf(losses, sizeof losses, "%5d", static_cast<int>(e.losses));
-  return std::string(losses) + "  " + e.date.substr(0, 9) + "  " + e.name.substr(0, 19);
+  return std::string(losses) + "  " + e.date.substr(0, 9) + "  " +
+         std::string(Utf8Prefix(e.name, kTextWidth - 1));
 }
 
 std::vector<std::string> ScoreListLines(const ScoreTable& table, int category) {
