@@ -37,6 +37,16 @@ ScoreTable ReadScoreTable(std::span<const std::uint8_t> bytes) {
   return table;
 }
 
+bool IsSoundScoreFile(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kSize) return false;
+  for (int c = 1; c <= kCategories; ++c) {
+    for (int e = 1; e <= kEntries; ++e) {
+      if (GetInt32(bytes, EntryAt(c, e) + kLosses) < 0) return false;
+    }
+  }
+  return true;
+}
+
 std::optional<int> ScoreCategory(MapId map, bool capitalCities, bool hiddenTerritories,
                                  int playerCount, AttackMode attackMode) {
   const int fewest = map == MapId::World2 ? 8 : 3;
