@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <system_error>
 
+#include "aggregate/game.h"
 #include "files/file_io.h"
 #include "files/save_image.h"
 #include "files/settings.h"
 #include "files/time_stamp.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
-#include "turns/display.h"
+#include "playback/display.h"
 #include "turns/lifecycle.h"
 #include "turns/new_game.h"
 

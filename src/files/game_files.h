@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/enums.h"
+#include "files/game_file_state.h"
 #include "platform/clock.h"
+#include "state/enums.h"
 
 namespace korvane {
 
@@ -23,13 +24,6 @@ bool EnsureDataFolder(const std::filesystem::path& dataFolder, Ui& ui);
 // The files of the data folder.
 std::filesystem::path ScoresFilePath(const std::filesystem::path& dataFolder);
 std::filesystem::path SettingsFilePath(const std::filesystem::path& dataFolder);
-
-// Which file the game in progress belongs to; lives for the run.
-struct GameFiles {
-  std::string gameFileName;     // proposed by Save As, written by Save
-  bool gameFileLoaded = false;  // a successful Open
-  bool gameFileSaved = false;   // any Save or Save As since the last reset
-};
 
 // The name a new game proposes: the map word and its start time, for
 // example WorldDec1720261042.Korsv.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "aggregate/game.h"
 #include "files/byte_image.h"
-#include "game/game.h"
 #include "maps/map_definition.h"
 #include "maps/map_selection.h"
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/computer_turn.h"
 #include "game/cards.h"
-#include "game/game.h"
 #include "game/moves.h"
 #include "game/player_labels.h"
 #include "game/reinforcements.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "game/setup.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 
@@ -98,6 +99,22 @@ void EndTurn(Game& game) {
   if (IsLanGame(s)) return;  // the LAN conversation hands the turn on
   if (s.QuickMode()) AddMessage(game, " ");
   AddMessageEntry(game, MessageKind::ComputersTurns);
+}
+
+void StartInitialPlacement(Game& game) {
+  if (BeginInitialPlacement(game)) StartFirstTurn(game);
+}
+
+void AdvanceInitialPlacement(Game& game) {
+  if (MoveInitialPlacementOn(game)) StartFirstTurn(game);
+}
+
+void StartFirstTurn(Game& game) {
+  if (IsHumanHere(game.state, game.state.currentPlayer)) {
+    StartHumanTurn(game);
+  } else {
+    EndTurn(game);
+  }
 }
 
 void RunComputersUntilHuman(Game& game) {

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
+#include "files/game_files.h"
 #include "game/setup.h"
 #include "maps/map_selection.h"
 #include "platform/text.h"
 #include "turns/lifecycle.h"
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 

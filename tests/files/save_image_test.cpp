@@ -4,9 +4,9 @@
 
 #include <limits>
 
+#include "aggregate/game.h"
 #include "ai/self_play.h"
 #include "files/file_fixtures.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
 #include "support/test_game.h"
 

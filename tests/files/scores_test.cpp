@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "files/file_fixtures.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
 

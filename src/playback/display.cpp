@@ -1,6 +1,6 @@
-#include "turns/display.h"
+#include "playback/display.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 
