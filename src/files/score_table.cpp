@@ -30,8 +30,12 @@ ScoreTable ReadScoreTable(std::span<const std::uint8_t> bytes) {
       if (at + kEntryStride > bytes.size()) return table;
       const std::int32_t losses = GetInt32(bytes, at + kLosses);
       if (losses < 0) continue;
-      table.categories[c][e] = {GetText(bytes, at + kName, kTextWidth),
-                                GetText(bytes, at + kDate, kTextWidth), losses};
+      // Assigned in place: the blanks of an empty entry already have room, so
+      // reading a whole file allocates nothing more.
+      ScoreEntry& entry = table.categories[c][e];
+      entry.name = TextAt(bytes, at + kName, kTextWidth);
+      entry.date = TextAt(bytes, at + kDate, kTextWidth);
+      entry.losses = losses;
     }
   }
   return table;
