@@ -132,6 +132,7 @@ void ForgetGameFile(GameFiles& files) {
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   GameState& s = game.state;
+  const bool without_humans = RunsWithoutHumans(s);
   SetStatusText(game, " ");
   if (s.gameOver) {
     s.gameWon = false;
@@ -144,6 +145,8 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   const std::optional<std::string> chosen =
       game.UI().AskOpenFile(DialogFolder(settings), kGameFileFilter);
   if (!chosen) return;
+  // A game no human plays any more ends once a file is chosen.
+  if (without_humans) EndGameWithoutWinner(game);
 
   const FileRead read = ReadWholeFile(*chosen, save_layout::kSize);
   if (read.outcome != FileRead::Outcome::Read) {

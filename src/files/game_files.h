@@ -37,7 +37,9 @@ void ForgetGameFile(GameFiles& files);
 
 // The Open command. A file that is no saved game of this program, or whose
 // values the rules could not work with, is refused with a message naming it,
-// and nothing of the game changes.
+// and nothing of the game changes. A game in which no human has a territory left
+// plays on behind the dialog and ends, without a winner, once a file is
+// chosen.
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings);
 
 // The Save command: silently to the known file, else as Save As.

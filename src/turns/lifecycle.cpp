@@ -41,6 +41,11 @@ bool IsLanGame(const GameState& s) {
   return s.gameKind == GameKind::LanHost || s.gameKind == GameKind::LanJoin;
 }
 
+bool HumansOut(const GameState& s) {
+  return s.players[1].territoryCountOwned == 0 &&
+         (s.gameKind != GameKind::Hotseat || s.players[2].territoryCountOwned == 0);
+}
+
 void StartHumanTurn(Game& game) {
   GameState& s = game.state;
   const int p = s.currentPlayer;
@@ -141,10 +146,9 @@ void RunComputersUntilHuman(Game& game) {
     } while (s.players[s.currentPlayer].territoryCountOwned == 0);
     if (IsHumanSeat(s, s.currentPlayer)) s.humanTurnStarted = false;
 
-    const bool humans_out =
-        s.players[1].territoryCountOwned == 0 &&
-        (s.gameKind != GameKind::Hotseat || s.players[2].territoryCountOwned == 0);
-    if (humans_out) {
+    if (HumansOut(s)) {
+      // Nobody plays this game to its end: New Game and Open may leave it.
+      if (!IsLanGame(s)) s.commands.newGame = s.commands.open = true;
       game.messages.Clear();
       AddMessageEntry(game, MessageKind::ComputersTurns);
       return;

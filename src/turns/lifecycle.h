@@ -24,6 +24,10 @@ void StartFirstTurn(Game& game);
 // Plays computer turns until a human is due, recording them for playback.
 void RunComputersUntilHuman(Game& game);
 
+// Whether no human player has a territory left: player 1 owns nothing and,
+// with two humans at this machine, player 2 neither.
+bool HumansOut(const GameState& state);
+
 // Whether a game is played over the network.
 bool IsLanGame(const GameState& state);
 

@@ -46,10 +46,13 @@ std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) 
   }
 }
 
-Step ChooseKindAndOptions(Game& game) {
+// A `given` kind (0 or more) answered the players dialog already, while a
+// game without humans still ran.
+Step ChooseKindAndOptions(Game& game, int given) {
   GameState& s = game.state;
   NewGameDialogs& d = game.dialogs;
-  const std::optional<int> kind = game.UI().AskGameKind(d.kind);
+  const std::optional<int> kind =
+      given >= 0 ? std::optional<int>(given) : game.UI().AskGameKind(d.kind);
   if (!kind) return Step::Leave;
   d.kind = *kind;
 
@@ -87,7 +90,9 @@ Step ChooseKindAndOptions(Game& game) {
   d.options = *options;
   UseMap(game, MapOfChoice(options->map));
   s.attackMode = options->attack == 1 ? AttackMode::OneForOne : AttackMode::DiceLike;
-  s.hiddenTerritories = s.hidingApplied = options->hidden;
+  // A LAN game is played in the open: its dialog hides the box, and a tick
+  // left from an earlier local game must not carry over unseen.
+  s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
   s.capitalCities = options->capitals;
   s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
 
@@ -137,6 +142,9 @@ void ResetGame(Game& game) {
   s.capitalCities = false;
   s.gameSpeed.fastest = false;
   s.turnsTaken.Fill(0);
+  // The computers' memory of whom they ganged up on holds turn numbers of the
+  // game before; the routes they learned stay for the next game on the map.
+  s.gangUpMemory.Fill({});
   s.gameWon = false;
   s.attackedThisTurn = false;
   s.humanContinentGained = 0;
@@ -162,9 +170,26 @@ void ResetGame(Game& game) {
   game.UI().RepaintStatusPanel();
 }
 
+bool RunsWithoutHumans(const GameState& s) {
+  return s.currentPlayer != 0 && !s.gameOver && !IsLanGame(s) && HumansOut(s);
+}
+
+void EndGameWithoutWinner(Game& game) {
+  if (game.busy) game.UI().SetBusy(false);
+  game.state.gameWon = game.state.gameOver = false;
+  ResetGame(game);
+}
+
 bool NewGame(Game& game) {
   GameState& s = game.state;
-  if (s.gameOver) {
+  int kind = -1;  // asked in the dialog sequence
+  if (RunsWithoutHumans(s)) {
+    // The game plays on behind the players dialog; only its OK ends it.
+    const std::optional<int> answer = game.UI().AskGameKind(game.dialogs.kind);
+    if (!answer) return false;
+    kind = *answer;
+    EndGameWithoutWinner(game);
+  } else if (s.gameOver) {
     s.gameWon = s.gameOver = false;
     ResetGame(game);
   }
@@ -174,8 +199,14 @@ bool NewGame(Game& game) {
     s.humanNameOne = s.humanNameTwo = " ";
     s.commands.mapMenu = true;
 
-    const Step step = ChooseKindAndOptions(game);
-    if (step == Step::Leave) return false;
+    const Step step = ChooseKindAndOptions(game, kind);
+    kind = -1;
+    if (step == Step::Leave) {
+      // Nothing is in progress any more (a finished or ended game was reset):
+      // the player may start or open one.
+      if (s.currentPlayer == 0) s.commands.newGame = s.commands.open = true;
+      return false;
+    }
     if (step == Step::Restart) continue;
 
     s.commands.newGame = s.commands.open = s.commands.mapMenu = false;
@@ -213,17 +244,20 @@ bool NewGame(Game& game) {
   if (s.gameKind == GameKind::ComputersOnly) s.gameSpeed.fast = true;
   game.UI().StartTimer(PlaybackInterval(game));
   StartInitialPlacement(game);
+  if (RunsWithoutHumans(s)) s.commands.newGame = s.commands.open = true;
   return true;
 }
 
-bool ConfirmQuit(Game& game) {
-  const GameState& s = game.state;
+bool LanGameRunning(const GameState& s) {
   // A joiner's game has started once its initial placement has.
-  const bool lan_running =
-      IsLanGame(s) && !s.gameWon &&
-      (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
-  return game.UI().AskYesNo(lan_running ? "This ends the LAN game for all players, quit anyway ?"
-                                        : "Do you really want to quit ?");
+  return IsLanGame(s) && !s.gameWon &&
+         (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
+}
+
+bool ConfirmQuit(Game& game) {
+  return game.UI().AskYesNo(LanGameRunning(game.state)
+                                ? "This ends the LAN game for all players, quit anyway ?"
+                                : "Do you really want to quit ?");
 }
 
 }  // namespace korvane
