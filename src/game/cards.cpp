@@ -237,6 +237,10 @@ void CardsCommand(Game& game, std::optional<int> choice) {
   s.mustTradeCards = 0;
   s.cardsTradable = YesNo::No;
   TakeTurnSnapshot(game, s.currentPlayer);
+  if (game.lan) {
+    game.exchange = {trade.cards, trade.armies, s.currentPlayer};
+    game.lan->CardsTraded(game);
+  }
 }
 
 }  // namespace korvane

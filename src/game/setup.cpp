@@ -332,6 +332,12 @@ void PlaceInitialArmies(Game& game, int territory) {
 
 void AdvanceInitialPlacement(Game& game) {
   GameState& s = game.state;
+  if (game.lan) {  // on the LAN the host decides who places next
+    if (s.QuickMode()) SetStatusText(game, " ");
+    s.phase = TurnPhase::None;
+    game.lan->InitialPlacementDone(game);
+    return;
+  }
   if (s.QuickMode()) SetStatusText(game, " ");
   Advance(s);
   bool over = s.setupRound > s.playerCount;

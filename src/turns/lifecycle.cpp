@@ -95,7 +95,10 @@ void EndTurn(Game& game) {
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territoryMark[t] == YesNo::Yes) DrawTerritory(game, t, false);
   }
-  if (IsLanGame(s)) return;  // the LAN conversation hands the turn on
+  if (IsLanGame(s)) {  // the LAN conversation hands the turn on
+    if (game.lan) game.lan->TurnEnded(game);
+    return;
+  }
   if (s.QuickMode()) AddMessage(game, " ");
   AddMessageEntry(game, MessageKind::ComputersTurns);
 }

@@ -38,6 +38,7 @@ void EndOfGameShown(Game& game) {
 
 void PlayAction(Game& game, const QueuedAction& e) {
   GameState& s = game.state;
+  if (game.lan) game.lan->EntryStarting(game, true, e);
   switch (static_cast<ActionKind>(e.kind)) {
     case ActionKind::Territory: {
       const int t = e.args[1];
@@ -104,6 +105,7 @@ void MarkMembers(Game& game, int continent, bool marked) {
 
 void PlayMessage(Game& game, const QueuedAction& e) {
   GameState& s = game.state;
+  if (game.lan) game.lan->EntryStarting(game, false, e);
   switch (static_cast<MessageKind>(e.kind)) {
     case MessageKind::Text:
       SetStatusText(game, e.text);
