@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "aggregate/game.h"
 #include "ai/computer_turn.h"
 #include "ai/self_play.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
 
 namespace korvane {

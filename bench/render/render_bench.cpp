@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_selection.h"
 #include "render/map_renderer.h"
 

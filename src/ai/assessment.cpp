@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/board_view.h"
 #include "ai/routes.h"
-#include "game/game.h"
 
 namespace korvane {
 

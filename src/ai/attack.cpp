@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "aggregate/game.h"
 #include "ai/assessment.h"
 #include "ai/board_view.h"
 #include "ai/computer_cards.h"
 #include "ai/routes.h"
 #include "game/combat.h"
-#include "game/game.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "ai/board_view.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "game/player_labels.h"
 #include "maps/map_selection.h"
 

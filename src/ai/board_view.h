@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 

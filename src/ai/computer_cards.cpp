@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/assessment.h"
 #include "ai/board_view.h"
-#include "game/game.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/assessment.h"
 #include "ai/attack.h"
 #include "ai/board_view.h"
 #include "ai/computer_cards.h"
 #include "ai/fortify.h"
 #include "ai/routes.h"
-#include "game/game.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

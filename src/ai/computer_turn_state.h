@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/enums.h"
-#include "game/game_state.h"
-#include "game/table.h"
+#include "state/enums.h"
+#include "state/game_state.h"
+#include "state/table.h"
 
 namespace korvane {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "aggregate/game.h"
 #include "ai/board_view.h"
 #include "ai/routes.h"
-#include "game/game.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

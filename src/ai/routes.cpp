@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "aggregate/game.h"
 #include "ai/board_view.h"
-#include "game/game.h"
 
 namespace korvane {
 

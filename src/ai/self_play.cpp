@@ -41,9 +41,10 @@ void DealSelfPlayGame(Game& game, MapId map, int players, std::uint32_t seed, bo
   game.messages.Clear();
 }
 
-bool PlaySelfPlayTurn(Game& game) {
+bool PlaySelfPlayTurn(Game& game, std::uint64_t* actionHash) {
   GameState& s = game.state;
   RunComputerTurn(game);
+  if (actionHash) *actionHash = HashRecordedActions(game, *actionHash);
   game.actions.Clear();
   game.messages.Clear();
   if (s.gameWon) return false;
@@ -52,6 +53,39 @@ bool PlaySelfPlayTurn(Game& game) {
     s.currentPlayer = s.currentPlayer % s.playerCount + 1;
   } while (s.players[s.currentPlayer].territoryCountOwned == 0);
   return true;
+}
+
+namespace {
+
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t HashByte(std::uint64_t hash, std::uint8_t byte) {
+  return (hash ^ byte) * kFnvPrime;
+}
+
+// Little-endian bytes, so the hash does not depend on the machine.
+std::uint64_t HashWord(std::uint64_t hash, std::int32_t word) {
+  const auto u = static_cast<std::uint32_t>(word);
+  for (int shift = 0; shift < 32; shift += 8) {
+    hash = HashByte(hash, static_cast<std::uint8_t>(u >> shift));
+  }
+  return hash;
+}
+
+std::uint64_t HashQueue(const PlaybackQueue& queue, std::uint64_t hash) {
+  for (const QueuedAction& e : queue.entries) {
+    hash = HashWord(hash, e.kind);
+    for (int i = 1; i <= 6; ++i) hash = HashWord(hash, e.args[i]);
+    hash = HashWord(hash, static_cast<std::int32_t>(e.text.size()));
+    for (const char c : e.text) hash = HashByte(hash, static_cast<std::uint8_t>(c));
+  }
+  return hash;
+}
+
+}  // namespace
+
+std::uint64_t HashRecordedActions(const Game& game, std::uint64_t hash) {
+  return HashQueue(game.messages, HashQueue(game.actions, hash));
 }
 
 bool BoardIsConsistent(const Game& game) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 
@@ -15,8 +15,15 @@ void DealSelfPlayGame(Game& game, MapId map, int players, std::uint32_t seed,
                       bool capitalCities = false);
 
 // Plays one computer turn of the current player and hands the turn on, as
-// the turn control does. Returns false once the game is won.
-bool PlaySelfPlayTurn(Game& game);
+// the turn control does. Returns false once the game is won. With
+// `actionHash`, every entry the turn recorded is folded into it first.
+bool PlaySelfPlayTurn(Game& game, std::uint64_t* actionHash = nullptr);
+
+// FNV-1a (64 bits) over every entry both playback queues hold, in order: the
+// kind, the six arguments and the text of each, folded into `hash`. Equal
+// decisions record equal entries, so a run's hash fingerprints them.
+constexpr std::uint64_t kActionHashStart = 14695981039346656037ull;
+std::uint64_t HashRecordedActions(const Game& game, std::uint64_t hash);
 
 // Whether the board's counters agree with the territories.
 bool BoardIsConsistent(const Game& game);

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <system_error>
 
+#include "aggregate/game.h"
 #include "files/file_io.h"
 #include "files/save_image.h"
 #include "files/settings.h"
 #include "files/time_stamp.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
-#include "turns/display.h"
+#include "playback/display.h"
 #include "turns/lifecycle.h"
 #include "turns/new_game.h"
 
@@ -132,6 +132,7 @@ void ForgetGameFile(GameFiles& files) {
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   GameState& s = game.state;
+  const bool without_humans = RunsWithoutHumans(s);
   SetStatusText(game, " ");
   if (s.gameOver) {
     s.gameWon = false;
@@ -144,6 +145,8 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   const std::optional<std::string> chosen =
       game.UI().AskOpenFile(DialogFolder(settings), kGameFileFilter);
   if (!chosen) return;
+  // A game no human plays any more ends once a file is chosen.
+  if (without_humans) EndGameWithoutWinner(game);
 
   const FileRead read = ReadWholeFile(*chosen, save_layout::kSize);
   if (read.outcome != FileRead::Outcome::Read) {

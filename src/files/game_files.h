@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/enums.h"
+#include "files/game_file_state.h"
 #include "platform/clock.h"
+#include "state/enums.h"
 
 namespace korvane {
 
@@ -24,13 +25,6 @@ bool EnsureDataFolder(const std::filesystem::path& dataFolder, Ui& ui);
 std::filesystem::path ScoresFilePath(const std::filesystem::path& dataFolder);
 std::filesystem::path SettingsFilePath(const std::filesystem::path& dataFolder);
 
-// Which file the game in progress belongs to; lives for the run.
-struct GameFiles {
-  std::string gameFileName;     // proposed by Save As, written by Save
-  bool gameFileLoaded = false;  // a successful Open
-  bool gameFileSaved = false;   // any Save or Save As since the last reset
-};
-
 // The name a new game proposes: the map word and its start time, for
 // example WorldDec1720261042.Korsv.
 std::string GameFileNameFor(MapId map, const LocalTime& start);
@@ -43,7 +37,9 @@ void ForgetGameFile(GameFiles& files);
 
 // The Open command. A file that is no saved game of this program, or whose
 // values the rules could not work with, is refused with a message naming it,
-// and nothing of the game changes.
+// and nothing of the game changes. A game in which no human has a territory left
+// plays on behind the dialog and ends, without a winner, once a file is
+// chosen.
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings);
 
 // The Save command: silently to the known file, else as Save As.

@@ -1,7 +1,7 @@
 #include "files/save_image.h"
 
+#include "aggregate/game.h"
 #include "files/byte_image.h"
-#include "game/game.h"
 #include "maps/map_definition.h"
 #include "maps/map_selection.h"
 

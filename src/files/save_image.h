@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "game/enums.h"
-#include "game/game_state.h"
-#include "game/table.h"
+#include "state/enums.h"
+#include "state/game_state.h"
+#include "state/table.h"
 
 namespace korvane {
 

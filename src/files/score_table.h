@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/enums.h"
-#include "game/table.h"
+#include "state/enums.h"
+#include "state/table.h"
 
 namespace korvane {
 

@@ -4,9 +4,9 @@
 
 #include "files/file_io.h"
 #include "files/time_stamp.h"
-#include "game/game_state.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "state/game_state.h"
 
 namespace korvane {
 

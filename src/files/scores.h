@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "files/score_table.h"
-#include "game/enums.h"
 #include "platform/score_book.h"
+#include "state/enums.h"
 
 namespace korvane {
 

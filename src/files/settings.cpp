@@ -1,8 +1,8 @@
 #include "files/settings.h"
 
+#include "aggregate/game.h"
 #include "files/byte_image.h"
 #include "files/file_io.h"
-#include "game/game.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "game/enums.h"
 #include "maps/label_layout.h"
+#include "state/enums.h"
 
 namespace korvane {
 

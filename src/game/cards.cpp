@@ -3,9 +3,10 @@
 #include <charconv>
 #include <string_view>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "game/moves.h"
-#include "turns/queues.h"
+#include "platform/lan_playback.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

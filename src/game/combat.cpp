@@ -1,12 +1,12 @@
 #include "game/combat.h"
 
+#include "aggregate/game.h"
 #include "game/continents.h"
-#include "game/game.h"
 #include "game/moves.h"
 #include "game/player_labels.h"
-#include "turns/army_prompt.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "playback/army_prompt.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

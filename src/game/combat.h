@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/enums.h"
+#include "state/enums.h"
 
 namespace korvane {
 

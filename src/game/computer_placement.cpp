@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "game/setup.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 #include "game/continents.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 

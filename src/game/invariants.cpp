@@ -1,7 +1,7 @@
 #include "game/invariants.h"
 
+#include "aggregate/game.h"
 #include "game/continents.h"
-#include "game/game.h"
 
 namespace korvane {
 

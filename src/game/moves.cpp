@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/game.h"
-#include "turns/army_prompt.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "aggregate/game.h"
+#include "playback/army_prompt.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "game/player_labels.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace korvane {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "game/moves.h"
-#include "turns/army_prompt.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "playback/army_prompt.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "aggregate/game.h"
 #include "game/continents.h"
-#include "game/game.h"
 #include "game/player_labels.h"
 #include "maps/map_selection.h"
-#include "turns/army_prompt.h"
-#include "turns/display.h"
-#include "turns/lifecycle.h"
-#include "turns/queues.h"
+#include "platform/lan_playback.h"
+#include "playback/army_prompt.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 
@@ -260,7 +260,7 @@ void DealOnce(Game& game, int playersDealt) {
   DealWith(game, playersDealt, PlanFor(game.state.currentMap, playersDealt));
 }
 
-void StartInitialPlacement(Game& game) {
+bool BeginInitialPlacement(Game& game) {
   GameState& s = game.state;
   if (s.gameKind == GameKind::ComputersOnly) {
     s.currentPlayer = 2;
@@ -281,14 +281,14 @@ void StartInitialPlacement(Game& game) {
     s.currentPlayer = 2;
     s.phase = TurnPhase::None;
     QueueCurrentPlayer(game);
-    EndTurn(game);
-    return;
+    return true;
   }
   if (s.capitalCities) {
     BeginCapitalSelection(game, "Select your capital city");
-    return;
+    return false;
   }
   BeginHumanPlacement(game);
+  return false;
 }
 
 void QueueComputerSetup(Game& game, int player) {
@@ -314,7 +314,7 @@ void ChooseCapital(Game& game, int territory) {
   BeginHumanPlacement(game);
 }
 
-void PlaceInitialArmies(Game& game, int territory) {
+bool PlaceInitialArmies(Game& game, int territory) {
   GameState& s = game.state;
   const int room = 4 - s.territories[territory].armies;
   const int most = std::max(0, std::min({3, s.initialArmiesLeft, room}));
@@ -325,18 +325,18 @@ void PlaceInitialArmies(Game& game, int territory) {
   ShowTerritoryNow(game, territory, false);
   if (s.initialArmiesLeft > 0) {
     AddMessage(game, PlacementPrompt(s.initialArmiesLeft));
-  } else {
-    AdvanceInitialPlacement(game);
+    return false;
   }
+  return MoveInitialPlacementOn(game);
 }
 
-void AdvanceInitialPlacement(Game& game) {
+bool MoveInitialPlacementOn(Game& game) {
   GameState& s = game.state;
   if (game.lan) {  // on the LAN the host decides who places next
     if (s.QuickMode()) SetStatusText(game, " ");
     s.phase = TurnPhase::None;
     game.lan->InitialPlacementDone(game);
-    return;
+    return false;
   }
   if (s.QuickMode()) SetStatusText(game, " ");
   Advance(s);
@@ -348,7 +348,7 @@ void AdvanceInitialPlacement(Game& game) {
       } else {
         BeginHumanPlacement(game);
       }
-      return;
+      return false;
     }
     while (s.currentPlayer != 1 && s.setupRound <= s.playerCount) {
       QueueComputerSetup(game, s.currentPlayer);
@@ -361,17 +361,13 @@ void AdvanceInitialPlacement(Game& game) {
       } else {
         BeginHumanPlacement(game);
       }
-      return;
+      return false;
     }
   }
   s.phase = TurnPhase::None;
   if (s.QuickMode()) AddMessage(game, " ");
   QueueCurrentPlayer(game);
-  if (IsComputerSeat(s, s.currentPlayer)) {
-    EndTurn(game);
-  } else {
-    StartHumanTurn(game);
-  }
+  return true;
 }
 
 }  // namespace korvane

@@ -18,8 +18,9 @@ void DealTerritories(Game& game);
 void DealOnce(Game& game, int playersDealt);
 
 // Who places first, and the queued placements of the computers before the
-// first human (local games).
-void StartInitialPlacement(Game& game);
+// first human (local games). True when no human places: the first turn is
+// due at once.
+bool BeginInitialPlacement(Game& game);
 
 // Records one computer player's initial placement for playback.
 void QueueComputerSetup(Game& game, int player);
@@ -27,9 +28,12 @@ void QueueComputerSetup(Game& game, int player);
 // Handlers of a human click during the initial placement, after the click was
 // accepted on an own territory.
 void ChooseCapital(Game& game, int territory);
-void PlaceInitialArmies(Game& game, int territory);
+// PlaceInitialArmies is true once the placement is over and the first turn
+// is due.
+bool PlaceInitialArmies(Game& game, int territory);
 
-// Moves the placement on once the current human has placed his last army.
-void AdvanceInitialPlacement(Game& game);
+// Moves the placement on once the current human has placed his last army;
+// true once the placement is over and the first turn is due.
+bool MoveInitialPlacementOn(Game& game);
 
 }  // namespace korvane

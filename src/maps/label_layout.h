@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/enums.h"
+#include "state/enums.h"
 
 namespace korvane {
 

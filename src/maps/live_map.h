@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
-#include "game/table.h"
+#include "state/game_state.h"
+#include "state/table.h"
 
 namespace korvane {
 

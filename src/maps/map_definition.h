@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/enums.h"
+#include "state/enums.h"
 
 namespace korvane {
 

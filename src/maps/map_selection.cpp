@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_definition.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/enums.h"
+#include "state/enums.h"
 
 namespace korvane {
 

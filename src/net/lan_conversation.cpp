@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/computer_turn.h"
-#include "game/game.h"
 #include "game/setup.h"
 #include "maps/map_selection.h"
 #include "net/lan_texts.h"
-#include "turns/display.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 #include "turns/lifecycle.h"
-#include "turns/queues.h"
 
 namespace korvane {
 

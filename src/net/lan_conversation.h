@@ -11,8 +11,8 @@
 #include "net/net_message.h"
 #include "net/state_snapshot.h"
 #include "net/stream_reassembler.h"
+#include "platform/lan_playback.h"
 #include "platform/lan_transport.h"
-#include "turns/lan_seam.h"
 
 namespace korvane {
 

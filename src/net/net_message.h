@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "game/table.h"
 #include "net/state_snapshot.h"
+#include "state/game_state.h"
+#include "state/table.h"
 
 namespace korvane {
 

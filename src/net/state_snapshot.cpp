@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_definition.h"
 
 namespace korvane {

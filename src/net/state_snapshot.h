@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/enums.h"
-#include "game/game_state.h"
-#include "game/table.h"
 #include "platform/ui.h"
+#include "state/enums.h"
+#include "state/game_state.h"
+#include "state/table.h"
 
 namespace korvane {
 

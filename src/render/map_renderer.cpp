@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 // Resources of a static library must be registered by name once.
 static void InitRenderArtResources() {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_selection.h"
 
 using namespace korvane;

@@ -1,12 +1,13 @@
 #include "turns/human_turn.h"
 
+#include "aggregate/game.h"
 #include "game/combat.h"
-#include "game/game.h"
 #include "game/moves.h"
 #include "game/reinforcements.h"
 #include "game/setup.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "playback/display.h"
+#include "playback/queues.h"
+#include "turns/lifecycle.h"
 
 namespace korvane {
 
@@ -82,7 +83,7 @@ void OnTerritoryClick(Game& game, int t) {
       ChooseCapital(game, t);
       break;
     case TurnPhase::InitialPlacement:
-      PlaceInitialArmies(game, t);
+      if (PlaceInitialArmies(game, t)) StartFirstTurn(game);
       break;
     case TurnPhase::ContinentArmies:
       OnContinentArmiesClick(game, t);

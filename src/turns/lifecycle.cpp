@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "aggregate/game.h"
 #include "ai/computer_turn.h"
 #include "game/cards.h"
-#include "game/game.h"
 #include "game/moves.h"
 #include "game/player_labels.h"
 #include "game/reinforcements.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "game/setup.h"
+#include "platform/lan_playback.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 
@@ -38,6 +40,11 @@ void DiscardAllButTheEnd(ActionQueue& actions) {
 
 bool IsLanGame(const GameState& s) {
   return s.gameKind == GameKind::LanHost || s.gameKind == GameKind::LanJoin;
+}
+
+bool HumansOut(const GameState& s) {
+  return s.players[1].territoryCountOwned == 0 &&
+         (s.gameKind != GameKind::Hotseat || s.players[2].territoryCountOwned == 0);
 }
 
 void StartHumanTurn(Game& game) {
@@ -103,6 +110,22 @@ void EndTurn(Game& game) {
   AddMessageEntry(game, MessageKind::ComputersTurns);
 }
 
+void StartInitialPlacement(Game& game) {
+  if (BeginInitialPlacement(game)) StartFirstTurn(game);
+}
+
+void AdvanceInitialPlacement(Game& game) {
+  if (MoveInitialPlacementOn(game)) StartFirstTurn(game);
+}
+
+void StartFirstTurn(Game& game) {
+  if (IsHumanHere(game.state, game.state.currentPlayer)) {
+    StartHumanTurn(game);
+  } else {
+    EndTurn(game);
+  }
+}
+
 void RunComputersUntilHuman(Game& game) {
   GameState& s = game.state;
   for (;;) {
@@ -127,10 +150,9 @@ void RunComputersUntilHuman(Game& game) {
     } while (s.players[s.currentPlayer].territoryCountOwned == 0);
     if (IsHumanSeat(s, s.currentPlayer)) s.humanTurnStarted = false;
 
-    const bool humans_out =
-        s.players[1].territoryCountOwned == 0 &&
-        (s.gameKind != GameKind::Hotseat || s.players[2].territoryCountOwned == 0);
-    if (humans_out) {
+    if (HumansOut(s)) {
+      // Nobody plays this game to its end: New Game and Open may leave it.
+      if (!IsLanGame(s)) s.commands.newGame = s.commands.open = true;
       game.messages.Clear();
       AddMessageEntry(game, MessageKind::ComputersTurns);
       return;

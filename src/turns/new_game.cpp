@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
+#include "files/game_files.h"
 #include "game/setup.h"
 #include "maps/map_selection.h"
 #include "turns/lifecycle.h"
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 
@@ -47,10 +48,13 @@ std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) 
   }
 }
 
-Step ChooseKindAndOptions(Game& game) {
+// A `given` kind (0 or more) answered the players dialog already, while a
+// game without humans still ran.
+Step ChooseKindAndOptions(Game& game, int given) {
   GameState& s = game.state;
   NewGameDialogs& d = game.dialogs;
-  const std::optional<int> kind = game.UI().AskGameKind(d.kind);
+  const std::optional<int> kind =
+      given >= 0 ? std::optional<int>(given) : game.UI().AskGameKind(d.kind);
   if (!kind) return Step::Leave;
   d.kind = *kind;
 
@@ -138,6 +142,9 @@ void ResetGame(Game& game) {
   s.capitalCities = false;
   s.gameSpeed.fastest = false;
   s.turnsTaken.Fill(0);
+  // The computers' memory of whom they ganged up on holds turn numbers of the
+  // game before; the routes they learned stay for the next game on the map.
+  s.gangUpMemory.Fill({});
   s.gameWon = false;
   s.attackedThisTurn = false;
   s.humanContinentGained = 0;
@@ -163,9 +170,26 @@ void ResetGame(Game& game) {
   game.UI().RepaintStatusPanel();
 }
 
+bool RunsWithoutHumans(const GameState& s) {
+  return s.currentPlayer != 0 && !s.gameOver && !IsLanGame(s) && HumansOut(s);
+}
+
+void EndGameWithoutWinner(Game& game) {
+  if (game.busy) game.UI().SetBusy(false);
+  game.state.gameWon = game.state.gameOver = false;
+  ResetGame(game);
+}
+
 bool NewGame(Game& game) {
   GameState& s = game.state;
-  if (s.gameOver) {
+  int kind = -1;  // asked in the dialog sequence
+  if (RunsWithoutHumans(s)) {
+    // The game plays on behind the players dialog; only its OK ends it.
+    const std::optional<int> answer = game.UI().AskGameKind(game.dialogs.kind);
+    if (!answer) return false;
+    kind = *answer;
+    EndGameWithoutWinner(game);
+  } else if (s.gameOver) {
     s.gameWon = s.gameOver = false;
     ResetGame(game);
   }
@@ -175,8 +199,14 @@ bool NewGame(Game& game) {
     s.humanNameOne = s.humanNameTwo = " ";
     s.commands.mapMenu = true;
 
-    const Step step = ChooseKindAndOptions(game);
-    if (step == Step::Leave) return false;
+    const Step step = ChooseKindAndOptions(game, kind);
+    kind = -1;
+    if (step == Step::Leave) {
+      // Nothing is in progress any more (a finished or ended game was reset):
+      // the player may start or open one.
+      if (s.currentPlayer == 0) s.commands.newGame = s.commands.open = true;
+      return false;
+    }
     if (step == Step::Restart) continue;
 
     s.commands.newGame = s.commands.open = s.commands.mapMenu = false;
@@ -214,6 +244,7 @@ bool NewGame(Game& game) {
   if (s.gameKind == GameKind::ComputersOnly) s.gameSpeed.fast = true;
   game.UI().StartTimer(PlaybackInterval(game));
   StartInitialPlacement(game);
+  if (RunsWithoutHumans(s)) s.commands.newGame = s.commands.open = true;
   return true;
 }
 

@@ -3,13 +3,25 @@
 namespace korvane {
 
 struct Game;
+struct GameState;
 
 // The start state of the program and of every new game after a finished one.
 void ResetGame(Game& game);
 
+// A local game in progress in which no human player has a territory left
+// (computers only, or every human knocked out). Nobody plays it to its end,
+// so New Game and Open stay enabled and may end it.
+bool RunsWithoutHumans(const GameState& state);
+
+// Ends such a game without a winner (no score is recorded) and resets, as
+// after a finished game.
+void EndGameWithoutWinner(Game& game);
+
 // The New Game command: the dialog sequence, the deal and the start of the
-// initial placement. Returns whether a game was set up; Cancel at the first
-// dialog leaves everything as it was.
+// initial placement. Returns whether a game was set up. Cancel at the first
+// dialog keeps a running game running; with no game in progress it enables
+// New and Open. A game without humans ends once the first dialog is
+// confirmed.
 bool NewGame(Game& game);
 
 // Closing the window: asks whether to quit; true means quit.

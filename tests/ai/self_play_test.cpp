@@ -44,5 +44,20 @@ INSTANTIATE_TEST_SUITE_P(Maps, SelfPlay,
                                            SelfPlayCase{MapId::World2, 10, false, 1, 300, false},
                                            SelfPlayCase{MapId::World, 5, true, 4, 3000, true}));
 
+// The behaviour signature rests on this: a game played again from its seed
+// records the same entries, and another seed records others.
+TEST(SelfPlaySignature, ReplayRecordsTheSameEntries) {
+  const auto hash_of = [](std::uint32_t seed) {
+    TestGame t(MapId::World);
+    DealSelfPlayGame(t.game, MapId::World, 5, seed, true);
+    std::uint64_t hash = kActionHashStart;
+    for (int turn = 0; turn < 200 && PlaySelfPlayTurn(t.game, &hash); ++turn) {
+    }
+    return hash;
+  };
+  EXPECT_EQ(hash_of(7), hash_of(7));
+  EXPECT_NE(hash_of(7), hash_of(8));
+}
+
 }  // namespace
 }  // namespace korvane

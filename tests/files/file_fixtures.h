@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane::testing {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "aggregate/game.h"
 #include "files/file_fixtures.h"
 #include "files/save_image.h"
 #include "files/scores.h"
 #include "files/settings.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "aggregate/game.h"
 #include "files/file_fixtures.h"
-#include "game/game.h"
 #include "maps/map_selection.h"
 
 namespace korvane {

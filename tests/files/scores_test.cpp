@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_fixtures.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
 

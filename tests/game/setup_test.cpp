@@ -5,9 +5,10 @@
 
 #include "game/setup.h"
 #include "maps/map_selection.h"
+#include "playback/queues.h"
 #include "support/test_game.h"
 #include "turns/human_turn.h"
-#include "turns/queues.h"
+#include "turns/lifecycle.h"
 
 namespace korvane {
 namespace {

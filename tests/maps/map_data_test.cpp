@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_definition.h"
 #include "maps/map_selection.h"
 

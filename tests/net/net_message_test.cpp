@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "net/lan_texts.h"
 #include "net/state_snapshot.h"
 

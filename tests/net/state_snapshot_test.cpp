@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_selection.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "net/net_message.h"
 
 namespace korvane {

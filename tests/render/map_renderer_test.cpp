@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_selection.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include "turns/human_turn.h"
 #include "turns/lifecycle.h"
 #include "turns/new_game.h"
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "net/lan_conversation.h"
 #include "net/state_snapshot.h"
 #include "support/fake_services.h"

@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/game.h"
+#include "aggregate/game.h"
 #include "maps/map_selection.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 

@@ -4,6 +4,7 @@
 
 #include "game/combat.h"
 #include "maps/label_layout.h"
+#include "playback/queues.h"
 #include "support/test_game.h"
 #include "turns/human_turn.h"
 #include "turns/lifecycle.h"

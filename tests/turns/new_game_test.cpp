@@ -112,6 +112,39 @@ TEST_F(NewGameFlow, ANewGameAfterAFinishedOneOnTheSameMapStartsWithAFullPile) {
   EXPECT_FALSE(g.state.gameWon);
 }
 
+TEST_F(NewGameFlow, CancelAtTheFirstDialogAfterAFinishedGameEnablesNewAndOpen) {
+  g.state.currentPlayer = 2;
+  g.state.gameWon = g.state.gameOver = true;
+  g.state.commands.newGame = true;  // the end of a game enables New only
+  g.state.commands.open = g.state.commands.mapMenu = false;
+  g.ui.kindAnswers = {std::nullopt};
+  EXPECT_FALSE(NewGame(g.game));
+  EXPECT_EQ(g.state.currentPlayer, 0);
+  EXPECT_TRUE(g.state.commands.newGame);
+  EXPECT_TRUE(g.state.commands.open);
+  EXPECT_TRUE(g.state.commands.mapMenu);
+}
+
+// A whole computers-only World game through the lifecycle, then another: the
+// second starts with no memory of whom the computers ganged up on (its turn
+// numbers belong to the first game), but keeps the routes they learned.
+TEST_F(NewGameFlow, ANewWorldGameAfterAFinishedOneForgetsTheGangUpsButKeepsTheRoutes) {
+  g.ui.kindAnswers = {2, 2};
+  g.ui.mapAnswers = {0, 0};
+  ASSERT_TRUE(NewGame(g.game));
+  for (int ticks = 0; !g.state.gameOver && ticks < 1'000'000; ++ticks) OnTimerTick(g.game);
+  ASSERT_TRUE(g.state.gameOver);
+  bool remembered = false;
+  for (const GangUpMemory& m : g.state.gangUpMemory.items) remembered |= m.leader != 0;
+  ASSERT_TRUE(remembered) << "the game had no gang-up to forget";
+  const int routes = g.game.map.routes.routeCount;
+
+  ASSERT_TRUE(NewGame(g.game));
+  ASSERT_EQ(g.state.currentMap, MapId::World);
+  for (const GangUpMemory& m : g.state.gangUpMemory.items) EXPECT_EQ(m, GangUpMemory{});
+  EXPECT_EQ(g.game.map.routes.routeCount, routes);
+}
+
 TEST(Lifecycle, ComputersPlayOnOneTurnPerPlaybackWhenTheHumanIsOut) {
   TestGame g;
   g.Board(3, 2);

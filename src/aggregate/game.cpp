@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "aggregate/game.h"
 
 #include "maps/map_selection.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "game/enums.h"
-#include "game/table.h"
+#include "state/enums.h"
+#include "state/table.h"
 
 namespace korvane {
 

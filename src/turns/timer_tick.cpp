@@ -1,9 +1,10 @@
-#include "turns/playback.h"
+#include "turns/timer_tick.h"
 
+#include "aggregate/game.h"
 #include "game/computer_placement.h"
-#include "game/game.h"
 #include "game/moves.h"
-#include "turns/display.h"
+#include "platform/lan_playback.h"
+#include "playback/display.h"
 #include "turns/lifecycle.h"
 
 namespace korvane {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "playback/queues.h"
 #include "support/test_game.h"
-#include "turns/army_prompt.h"
 #include "turns/human_turn.h"
-#include "turns/playback.h"
-#include "turns/queues.h"
+#include "turns/timer_tick.h"
 
 namespace korvane {
 namespace {
@@ -78,17 +77,6 @@ TEST(Playback, TextsBeyondTheLimitAreDroppedButMovesNeverAre) {
   EXPECT_TRUE(g.state.commands.attack);
 }
 
-TEST(Playback, QuickModeQueuesNoTexts) {
-  TestGame g;
-  g.state.gameSpeed.fast = true;
-  QueueStatusText(g.game, "dropped");
-  QueuePause(g.game);
-  QueueTerritory(g.game, 1);
-  QueueStatusTextAlways(g.game, "kept");
-  ASSERT_EQ(g.game.actions.Count(), 3);
-  EXPECT_EQ(g.game.actions.entries[2].text, "kept");
-}
-
 TEST(Playback, ClicksAreRefusedWhileMovesPlay) {
   TestGame g;
   g.Board(3, 1);
@@ -136,42 +124,6 @@ TEST(Playback, Intervals) {
     g.state.gameSpeed = ToSpeedFlags(c.speed);
     EXPECT_EQ(PlaybackInterval(g.game), c.ms);
   }
-}
-
-TEST(ArmyPrompt, Lists) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(ArmyChoices(false, 0, 5), (V{"4", "0", "3", "2", "1"}));
-  EXPECT_EQ(ArmyChoices(false, 0, 2), (V{"1", "0"}));
-  EXPECT_EQ(ArmyChoices(false, 0, 1), (V{"0", "0"}));
-  EXPECT_EQ(ArmyChoices(false, 0, 40), (V{"39", "0", "34", "29", "24", "19", "14", "9", "4"}));
-  EXPECT_EQ(ArmyChoices(false, 0, 31), (V{"30", "0", "25", "20", "15", "10", "5"}));
-  EXPECT_EQ(ArmyChoices(false, 0, 172),
-            (V{"171", "0", "161", "151", "141", "131", "121", "111", "101", "91", "81", "71", "61",
-               "51", "41", "31", "21", "11", "1"}));
-  EXPECT_EQ(ArmyChoices(true, 2, 0), (V{"2", "1", "0"}));
-  EXPECT_EQ(ArmyChoices(true, 9, 0), (V{"3", "2", "1", "0"}));
-}
-
-TEST(ArmyPrompt, CancelAndTooManyAskAgain) {
-  TestGame g;
-  g.Board(3, 1, {{1, {1, 6}}});
-  g.state.phase = TurnPhase::AttackTo;
-  g.state.sourceTerritory = 1;
-  g.ui.armyAnswers = {std::nullopt, "5", "3"};
-  EXPECT_EQ(AskArmyCount(g.game, 4, false), 3);
-  EXPECT_EQ(g.ui.armyLists.size(), 3u);
-  EXPECT_EQ(g.ui.armyLists[0].front(), "5");
-  EXPECT_EQ(g.ui.LastStatus(), "How many armies do you want to attack with ?");
-  ASSERT_EQ(g.game.messages.Count(), 1);
-  EXPECT_EQ(g.game.messages.entries[0].text,
-            "er moet 1 leger achterblijven, niet meer dan 4 armies.");
-
-  g.state.phase = TurnPhase::TerritoryArmies;
-  g.state.territoryArmiesLeft = 1;
-  g.ui.AnswerArmies({2, 0});
-  EXPECT_EQ(AskArmyCount(g.game, 1, false), 0);
-  EXPECT_EQ(g.game.messages.entries[1].text, "niet meer dan 1 army.");
-  EXPECT_EQ(g.game.messages.entries[2].text, " ");  // a zero leaves a blank line
 }
 
 }  // namespace

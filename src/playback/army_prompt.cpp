@@ -1,11 +1,11 @@
-#include "turns/army_prompt.h"
+#include "playback/army_prompt.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "game/game.h"
-#include "turns/display.h"
-#include "turns/queues.h"
+#include "aggregate/game.h"
+#include "playback/display.h"
+#include "playback/queues.h"
 
 namespace korvane {
 

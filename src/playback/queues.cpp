@@ -1,6 +1,6 @@
-#include "turns/queues.h"
+#include "playback/queues.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
 
 namespace korvane {
 

@@ -1,6 +1,7 @@
-#include "turns/display.h"
+#include "playback/display.h"
 
-#include "game/game.h"
+#include "aggregate/game.h"
+#include "platform/lan_playback.h"
 
 namespace korvane {
 

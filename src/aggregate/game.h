@@ -3,17 +3,18 @@
 #include <cassert>
 
 #include "ai/computer_turn_state.h"
-#include "files/game_files.h"
-#include "game/game_state.h"
+#include "files/game_file_state.h"
 #include "maps/live_map.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/score_book.h"
 #include "platform/ui.h"
-#include "turns/lan_seam.h"
-#include "turns/queues.h"
+#include "playback/queue_types.h"
+#include "state/game_state.h"
 
 namespace korvane {
+
+class LanPlayback;
 
 // What the new-game dialogs chose last time: each opens with it.
 struct NewGameDialogs {
@@ -25,7 +26,8 @@ struct NewGameDialogs {
 };
 
 // Everything of one game: its state, the live tables of its map, the two
-// playback queues and the services it talks to. Rules take the Game they work
+// playback queues and the services it talks to. It stands above every part
+// it gathers and includes only their state types. Rules take the Game they work
 // on, so two games can run side by side (a LAN host and a joiner in one
 // test). The computer player's working state joins it with the computer.
 struct Game {
