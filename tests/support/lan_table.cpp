@@ -180,13 +180,16 @@ bool ScriptedHuman::Act(Game& game) {
 
 LanTable::LanTable(int joiners) {
   for (int i = 0; i <= joiners; ++i) {
-    machines.push_back(std::make_unique<LanMachine>(net, i == 0 ? "host" : "joiner"));
+    machines.push_back(std::make_unique<LanMachine>(net, "seat " + std::to_string(i + 1)));
   }
   humans.resize(machines.size());
   net.delivered = [this](const MemoryNetwork::Event& e) {
-    if (!checkDeliveries || e.kind != MemoryNetwork::Event::Kind::Data) return;
-    if (e.bytes.size() <= kLengthFieldWidth) return;
+    if (e.kind != MemoryNetwork::Event::Kind::Data || e.bytes.size() < kLengthFieldWidth) return;
     const NetMessage m = ParseMessage(std::string_view(e.bytes).substr(kLengthFieldWidth));
+    const bool snapshot = ShapeOf(m.code) == PayloadShape::Snapshot;
+    log.push_back({std::stoi(e.to->Name().substr(5)), m.code,
+                   snapshot && !m.payload.empty() ? m.payload[0] - '0' : 0});
+    if (!checkDeliveries) return;
     // The end of a joiner's turn runs the computers' turns on the host at
     // once: its board has moved on by the time the delivery returns.
     if (ShapeOf(m.code) != PayloadShape::Snapshot || m.code >= 2000 ||
@@ -266,6 +269,26 @@ std::vector<std::string> LanTable::DifferentFromHost() {
     out.push_back(what);
   }
   return out;
+}
+
+std::vector<std::int32_t> LanTable::CodesTo(int seat) const {
+  std::vector<std::int32_t> out;
+  for (const Delivered& d : log) {
+    if (d.seat == seat) out.push_back(d.code);
+  }
+  return out;
+}
+
+void LanTable::InjectAtHost(int fromSeat, const std::string& message) {
+  // The lobby seats the machines in order: seat s sits in slot s - 1.
+  Host().lan.OnReceived(fromSeat - 1, *FrameMessage(message));
+  net.DeliverAll();
+}
+
+bool HostTurnStarted(const LanMachine& host) {
+  const GameState& s = host.game.state;
+  return s.currentPlayer == 1 && s.humanTurnStarted && s.phase == TurnPhase::None &&
+         host.game.actions.Empty() && host.game.messages.Empty() && !s.gameWon;
 }
 
 bool LanTable::AllWon() {

@@ -76,6 +76,14 @@ struct LanTable {
   // from the board the message carried.
   std::vector<std::string> mismatches;
   bool checkDeliveries = true;
+  // Every message delivered: receiver's seat, code, and the current player
+  // its snapshot names (0 without one).
+  struct Delivered {
+    int seat;
+    std::int32_t code;
+    int current;
+  };
+  std::vector<Delivered> log;
 
   explicit LanTable(int joiners);
   LanMachine& Host() { return *machines[0]; }
@@ -91,6 +99,22 @@ struct LanTable {
   // The machines whose board is not the host's.
   std::vector<std::string> DifferentFromHost();
   bool AllWon();
+  // Rounds until `done` holds (checked before each round); false if never.
+  template <typename Done>
+  bool PlayUntil(Done done, int most = 5000) {
+    for (int r = 0; r < most; ++r) {
+      if (done()) return true;
+      PlayRounds(1);
+    }
+    return done();
+  }
+  // The codes seat `seat` received, in order.
+  std::vector<std::int32_t> CodesTo(int seat) const;
+  // Bytes as if `fromSeat` had sent `message` to the host now.
+  void InjectAtHost(int fromSeat, const std::string& message);
 };
+
+// The host's own turn has started and waits for its human.
+bool HostTurnStarted(const LanMachine& host);
 
 }  // namespace korvane

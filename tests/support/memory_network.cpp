@@ -35,7 +35,7 @@ bool MemoryNetwork::Machine::Accept(int slot) {
   c->b = this;
   c->bSlot = slot;
   if (!c->early.empty()) {
-    net_.events_.push_back({Event::Kind::Data, this, slot, c->a, std::move(c->early)});
+    net_.events_.push_back({Event::Kind::Data, this, slot, c->a, std::move(c->early), c});
     c->early.clear();
   }
   return true;
@@ -65,7 +65,7 @@ bool MemoryNetwork::Machine::Send(int slot, std::string_view bytes) {
   }
   Machine* to = c->a == this ? c->b : c->a;
   const int toSlot = c->a == this ? c->bSlot : c->aSlot;
-  net_.events_.push_back({Event::Kind::Data, to, toSlot, this, std::string(bytes)});
+  net_.events_.push_back({Event::Kind::Data, to, toSlot, this, std::string(bytes), c});
   return true;
 }
 
@@ -73,6 +73,7 @@ void MemoryNetwork::Machine::Close(int slot) {
   Conn* c = net_.Find(this, slot);
   if (!c) return;
   c->open = false;
+  c->closedBy = this;
   for (auto& [machine, queue] : net_.waiting_) std::erase(queue, c);
   Machine* peer = c->a == this ? c->b : c->a;
   const int peerSlot = c->a == this ? c->bSlot : c->aSlot;
@@ -90,8 +91,11 @@ bool MemoryNetwork::DeliverOne() {
         e.to->events->OnConnectionWaiting();
         break;
       case Event::Kind::Data:
-        // Bytes still in flight on a connection closed since are lost.
-        if (Find(e.to, e.slot)) e.to->events->OnReceived(e.slot, e.bytes);
+        // Bytes sent before the sender closed still arrive; a receiver that
+        // closed its end reads nothing more.
+        if (static_cast<const Conn*>(e.conn)->closedBy != e.to) {
+          e.to->events->OnReceived(e.slot, e.bytes);
+        }
         break;
       case Event::Kind::Closed:
         e.to->events->OnClosed(e.slot);

@@ -25,6 +25,7 @@ class MemoryNetwork {
     int slot;           // the receiver's slot (Data, Closed)
     Machine* from;      // the sender (Data)
     std::string bytes;  // Data
+    const void* conn = nullptr;
   };
 
   // One machine's transport. Wire its events before the first delivery.
@@ -68,6 +69,7 @@ class MemoryNetwork {
     int bSlot = 0;
     std::string early;  // sent by a before the accept
     bool open = true;
+    Machine* closedBy = nullptr;
   };
   Conn* Find(Machine* m, int slot);
 
