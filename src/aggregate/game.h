@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <string>
 
 #include "ai/computer_turn_state.h"
 #include "files/game_file_state.h"
@@ -16,13 +17,15 @@ namespace korvane {
 
 class LanPlayback;
 
-// What the new-game dialogs chose last time: each opens with it.
+// What the dialogs chose last time they were confirmed: each opens with it.
 struct NewGameDialogs {
   int kind = 0;
   GameOptionsChoice options;
   int computersSmall = 0;  // two, three or four computers
   int computersLarge = 0;  // eight or ten computers
   int map = 0;
+  int trade = 0;         // the row of the trade dialog
+  std::string hostName;  // a joiner's host
 };
 
 // Everything of one game: its state, the live tables of its map, the two

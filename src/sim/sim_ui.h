@@ -53,6 +53,12 @@ class SimUi final : public Ui {
     return std::nullopt;
   }
   void ShowScores(ScoresDialog&) override {}
+  std::optional<int> AskTradeChoice(const TradeView&, int) override { return std::nullopt; }
+  void ShowCardsOverview(const CardsOverview&) override {}
+  bool AskColours(ColoursDialog&) override { return false; }
+  std::optional<std::string> AskHostName(const std::string&) override { return std::nullopt; }
+  void ShowAbout() override {}
+  void ShowHelp() override {}
   void Quit() override {}
 
  private:

@@ -92,7 +92,9 @@ Step ChooseKindAndOptions(Game& game, int given) {
   d.options = *options;
   UseMap(game, MapOfChoice(options->map));
   s.attackMode = options->attack == 1 ? AttackMode::OneForOne : AttackMode::DiceLike;
-  s.hiddenTerritories = s.hidingApplied = options->hidden;
+  // A LAN game is played in the open: its dialog hides the box, and a tick
+  // left from an earlier local game must not carry over unseen.
+  s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
   s.capitalCities = options->capitals;
   s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
 
@@ -248,14 +250,16 @@ bool NewGame(Game& game) {
   return true;
 }
 
-bool ConfirmQuit(Game& game) {
-  const GameState& s = game.state;
+bool LanGameRunning(const GameState& s) {
   // A joiner's game has started once its initial placement has.
-  const bool lan_running =
-      IsLanGame(s) && !s.gameWon &&
-      (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
-  return game.UI().AskYesNo(lan_running ? "This ends the LAN game for all players, quit anyway ?"
-                                        : "Do you really want to quit ?");
+  return IsLanGame(s) && !s.gameWon &&
+         (s.gameKind == GameKind::LanHost ? s.joinerCount > 0 : s.setupRound != 0);
+}
+
+bool ConfirmQuit(Game& game) {
+  return game.UI().AskYesNo(LanGameRunning(game.state)
+                                ? "This ends the LAN game for all players, quit anyway ?"
+                                : "Do you really want to quit ?");
 }
 
 }  // namespace korvane

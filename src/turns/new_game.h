@@ -24,6 +24,9 @@ void EndGameWithoutWinner(Game& game);
 // confirmed.
 bool NewGame(Game& game);
 
+// Whether closing now would end a LAN game for the other machines.
+bool LanGameRunning(const GameState& state);
+
 // Closing the window: asks whether to quit; true means quit.
 bool ConfirmQuit(Game& game);
 

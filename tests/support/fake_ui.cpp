@@ -78,4 +78,25 @@ std::optional<std::string> FakeUi::AskSaveFile(const std::string&, const std::st
   return Next(fileAnswers, "save dialog");
 }
 
+std::optional<int> FakeUi::AskTradeChoice(const TradeView& trade, int initial) {
+  tradeViews.push_back(trade);
+  tradeInitials.push_back(initial);
+  return Next(tradeAnswers, "trade dialog");
+}
+
+bool FakeUi::AskColours(ColoursDialog& dialog) {
+  if (colourAnswers.empty()) {
+    ADD_FAILURE() << "unexpected colours dialog";
+    return false;
+  }
+  const std::function<bool(ColoursDialog&)> answer = colourAnswers.front();
+  colourAnswers.pop_front();
+  return answer(dialog);
+}
+
+std::optional<std::string> FakeUi::AskHostName(const std::string& initial) {
+  hostInitials.push_back(initial);
+  return Next(hostAnswers, "host name dialog");
+}
+
 }  // namespace korvane

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/card_views.h"
+#include "files/colours_dialog.h"
 #include "platform/ui.h"
 
 namespace korvane {
@@ -36,6 +39,12 @@ class FakeUi : public Ui {
   bool busy = false;
   std::vector<std::vector<std::string>> armyLists;  // every list offered
   int scoresShown = 0;
+  std::vector<TradeView> tradeViews;  // every trade dialog shown
+  std::vector<int> tradeInitials;
+  std::vector<CardsOverview> overviews;
+  std::vector<std::string> hostInitials;
+  int aboutShown = 0;
+  int helpShown = 0;
   bool quit = false;
 
   // What the user answers, in order. An empty script fails the test and
@@ -50,6 +59,11 @@ class FakeUi : public Ui {
   std::vector<int> kindInitials;  // what each kind dialog opened with
   std::vector<GameOptionsChoice> optionInitials;
   std::vector<std::string> namePrompts;
+  std::deque<std::optional<int>> tradeAnswers;
+  std::deque<std::optional<std::string>> hostAnswers;
+  // The colours dialog: each answer works on the model like the buttons and
+  // returns whether OK closed it.
+  std::deque<std::function<bool(ColoursDialog&)>> colourAnswers;
 
   // Convenience: queue army answers given as numbers.
   void AnswerArmies(std::initializer_list<int> numbers);
@@ -85,6 +99,12 @@ class FakeUi : public Ui {
   std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,
                                          const std::string& filter) override;
   void ShowScores(ScoresDialog&) override { ++scoresShown; }
+  std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override;
+  void ShowCardsOverview(const CardsOverview& overview) override { overviews.push_back(overview); }
+  bool AskColours(ColoursDialog& dialog) override;
+  std::optional<std::string> AskHostName(const std::string& initial) override;
+  void ShowAbout() override { ++aboutShown; }
+  void ShowHelp() override { ++helpShown; }
   void Quit() override { quit = true; }
 };
 

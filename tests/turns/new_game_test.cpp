@@ -41,6 +41,16 @@ TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
   EXPECT_EQ(g.game.files.gameFileName, "EuropeDec1820261130.Korsv");
 }
 
+TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
+  g.ui.kindAnswers = {3};
+  g.ui.optionAnswers = {GameOptionsChoice{0, 0, true, false}};  // remembered from a local game
+  g.ui.nameAnswers = {"Ann"};
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.state.gameKind, GameKind::LanHost);
+  EXPECT_FALSE(g.state.hiddenTerritories);
+  EXPECT_FALSE(g.state.hidingApplied);
+}
+
 TEST_F(NewGameFlow, CancelAtALaterDialogStartsOverAndTheDialogsRemember) {
   g.ui.kindAnswers = {1, 0, std::nullopt};
   g.ui.optionAnswers = {std::nullopt, GameOptionsChoice{0, 1, false, false}};

@@ -1,0 +1,468 @@
+#include "view/map_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "files/game_files.h"
+#include "turns/human_turn.h"
+#include "turns/status_panes.h"
+#include "turns/timer_tick.h"
+#include "view/command_table.h"
+#include "view/icons.h"
+
+#ifdef KORVANE_HAVE_DIALOGS
+#include "dialogs/dialogs.h"
+#else
+#include <QFileDialog>
+#endif
+
+namespace korvane {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+constexpr const char* kTitle = "Korvane";
+
+}  // namespace
+
+#ifdef KORVANE_HAVE_DIALOGS
+struct MapView::CardWindowHolder {
+  explicit CardWindowHolder(QWidget* parent) : window(parent) {}
+  dialogs::CardWindow window;
+};
+#else
+struct MapView::CardWindowHolder {
+  explicit CardWindowHolder(QWidget*) {}
+};
+#endif
+
+MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidget* parent)
+    : QWidget(parent), folders_(folders), screen_(screen) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  game_.ui = this;
+  game_.random = &random_;
+  game_.clock = &clock_;
+  context_.screenWidth = screen.width;
+  context_.gamesFolder = folders.games;
+#ifdef KORVANE_HAVE_DIALOGS
+  context_.coloursDialog = true;
+#endif
+  settings_.values = DefaultSettings(screen.width, folders.games);
+  renderer_.options.largeMetrics = screen.largeMetrics;
+  cardWindow_ = std::make_unique<CardWindowHolder>(this);
+  connect(&timer_, &QTimer::timeout, this, &MapView::TimerTick);
+  BuildActions();
+  SyncDisplayOptions();
+  setFixedSize(MapSize(renderer_.options.layout));
+}
+
+MapView::~MapView() = default;
+
+void MapView::Start() {
+  Deliver([this] {
+    if (EnsureDataFolder(folders_.data, *this)) {
+      settings_.path = SettingsFilePath(folders_.data);
+      LoadSettings(game_, settings_, screen_.width);
+    }
+    context_.settings = &settings_;
+    scores_ = std::make_unique<ScoresFile>(ScoresFilePath(folders_.data), *this, clock_);
+    scores_->LoadScores();
+    game_.scores = scores_.get();
+    context_.scores = scores_.get();
+    MarkImageStale();
+  });
+}
+
+QSize MapView::MapSize(ScreenLayout layout) {
+  return layout == ScreenLayout::Large ? QSize(954, 632) : QSize(668, 451);
+}
+
+// ---- Entry points -------------------------------------------------------
+
+void MapView::MapClick(QPoint at) {
+  Deliver([this, at] {
+    const LabelContext ctx{game_.state.currentMap, renderer_.options.layout,
+                           renderer_.options.largeMetrics};
+    OnMapClick(game_, ctx, at.x(), at.y());
+  });
+}
+
+void MapView::RunCommand(CommandId id) {
+  if (id == CommandId::Exit) {
+    window()->close();
+    return;
+  }
+  Deliver([this, id] { OnCommand(game_, context_, id); });
+}
+
+void MapView::TimerTick() {
+  Deliver([this] { OnTimerTick(game_); }, true);
+}
+
+void MapView::KeyPressed(KeyId key) {
+  Deliver([this, key] { OnKey(game_, key); });
+}
+
+void MapView::DeliverLanEvent(std::function<void(Game&)> event) {
+  Deliver([this, event = std::move(event)] { event(game_); });
+}
+
+bool MapView::MayClose() {
+  if (quitting_) return true;
+  if (inCore_) {
+    // A rule is waiting on a dialog; ask once it has its answer.
+    Deliver([this] { QMetaObject::invokeMethod(window(), "close", Qt::QueuedConnection); });
+    return false;
+  }
+  bool close = false;
+  Deliver([this, &close] {
+    const CloseAnswer answer = OnCloseRequest(game_);
+    close = answer.close;
+    if (close) quitNotice_ = answer.quitNotice;
+  });
+  quitting_ = close;
+  return close;
+}
+
+void MapView::Deliver(std::function<void()> call, bool tick) {
+  if (inCore_) {
+    // Ticks that pile up behind a dialog are one tick late, not many.
+    if (tick && !held_.empty() && held_.back().tick) return;
+    held_.push_back({tick, std::move(call)});
+    return;
+  }
+  Run(call);
+  while (!held_.empty()) {
+    const Held next = std::move(held_.front());
+    held_.pop_front();
+    Run(next.call);
+  }
+  AfterEvent();
+}
+
+void MapView::Run(const std::function<void()>& call) {
+  inCore_ = true;
+  call();
+  inCore_ = false;
+}
+
+void MapView::AfterEvent() {
+  SyncDisplayOptions();
+  RefreshCommands();
+  emit panesChanged(Q(CardsPaneText(game_.state)), Q(LossesPaneText(game_.state)));
+}
+
+void MapView::SyncDisplayOptions() {
+  const Settings& v = settings_.values;
+  DisplayOptions& o = renderer_.options;
+  o.solidBackground = v.solidBackground;
+  o.backgroundColour = v.backgroundColour;
+  o.smilies = v.smilies;
+  renderer_.colours.values = v.playerColours;
+  const ScreenLayout layout = EffectiveLayout(v, screen_.width);
+  if (layout != o.layout) {
+    o.layout = layout;
+    renderer_.MarkImageStale();
+    setFixedSize(MapSize(layout));
+    emit layoutChanged();
+  }
+}
+
+void MapView::EnsureImage() {
+  if (renderer_.PaintMap(game_)) StartTimer(PlaybackInterval(game_));
+}
+
+// ---- Commands -------------------------------------------------------------
+
+void MapView::BuildActions() {
+  for (const CommandEntry& e : CommandTable()) {
+    auto* action = new QAction(QString::fromUtf8(e.text), this);
+    if (e.buttonText) action->setIconText(QString::fromUtf8(e.buttonText));
+    if (e.prompt) action->setStatusTip(QString::fromUtf8(e.prompt));
+    if (e.tooltip) action->setToolTip(QString::fromUtf8(e.tooltip));
+    action->setCheckable(e.checkable);
+    action->setIcon(CommandIconOf(e.icon));
+    action->setIconVisibleInMenu(false);
+    const CommandId id = e.id;
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    actions_[id] = action;
+  }
+  ActionOf(CommandId::HelpTopics)->setShortcut(QKeySequence::HelpContents);
+  ActionOf(CommandId::HelpTopics)->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+QAction* MapView::ActionOf(CommandId id) const {
+  const auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MapView::RefreshCommands() {
+  for (const auto& [id, action] : actions_) {
+    const CommandStatus status = StatusOf(game_, context_, id);
+    action->setEnabled(status.enabled);
+    if (action->isCheckable()) action->setChecked(status.checked);
+  }
+}
+
+// ---- Qt events ------------------------------------------------------------
+
+void MapView::paintEvent(QPaintEvent*) {
+  EnsureImage();
+  QPainter p(this);
+  p.drawImage(0, 0, renderer_.image());
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) MapClick(event->position().toPoint());
+}
+
+void MapView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!turnMenu_) return;
+  RefreshCommands();
+  const QSize size = turnMenu_->sizeHint();
+  turnMenu_->exec(event->globalPos() - QPoint(size.width() / 2, 0));
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F2) {
+    KeyPressed(KeyId::F2);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QWidget* MapView::DialogParent() {
+  return window();
+}
+
+// ---- Ui: feedback and drawing ---------------------------------------------
+
+void MapView::Beep() {
+  QApplication::beep();
+}
+
+void MapView::SetStatusText(const std::string& text) {
+  // An empty text leaves the pane as it is.
+  if (text.empty()) return;
+  paneText_ = Q(text);
+  emit statusTextChanged(paneText_);
+}
+
+void MapView::AddPaneMessage(const std::string& text) {
+  SetStatusText(text);
+}
+
+void MapView::ShowInfo(const std::string& text) {
+  QMessageBox::information(DialogParent(), kTitle, Q(text));
+}
+
+void MapView::ShowError(const std::string& text) {
+  QMessageBox::warning(DialogParent(), kTitle, Q(text));
+}
+
+bool MapView::AskYesNo(const std::string& question) {
+  return QMessageBox::question(DialogParent(), kTitle, Q(question),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MapView::DrawTerritory(int territory, bool highlighted) {
+  const TerritoryState& shown = game_.state.displayTable[territory];
+  renderer_.DrawLabel(game_, territory, shown.armies, shown.owner, highlighted);
+  update();
+}
+
+void MapView::MarkImageStale() {
+  renderer_.MarkImageStale();
+  update();
+}
+
+void MapView::RedrawPlayerList() {
+  SyncDisplayOptions();
+  EnsureImage();
+  renderer_.RedrawPlayerList(game_);
+  update();
+}
+
+void MapView::RepaintStatusPanel() {
+  RedrawPlayerList();
+  emit panesChanged(Q(CardsPaneText(game_.state)), Q(LossesPaneText(game_.state)));
+}
+
+void MapView::StartTimer(int intervalMs) {
+  timer_.start(intervalMs);
+}
+
+void MapView::StopTimer() {
+  timer_.stop();
+}
+
+void MapView::SetBusy(bool busy) {
+  if (busy) {
+    window()->setCursor(Qt::WaitCursor);
+  } else {
+    window()->unsetCursor();
+  }
+}
+
+void MapView::Quit() {
+  quitting_ = true;
+  emit quitRequested();
+}
+
+// ---- Ui: dialogs ------------------------------------------------------------
+
+#ifdef KORVANE_HAVE_DIALOGS
+
+void MapView::OpenCardWindow(const CardExchange& exchange) {
+  cardWindow_->window.Open(CardWindowOf(game_.state, exchange, settings_.values.playerColours));
+}
+void MapView::CloseCardWindow() {
+  cardWindow_->window.Close();
+}
+std::optional<int> MapView::AskGameKind(int initial) {
+  return dialogs::AskGameKind(DialogParent(), initial);
+}
+std::optional<GameOptionsChoice> MapView::AskGameOptions(const GameOptionsChoice& initial,
+                                                         bool lan) {
+  return dialogs::AskGameOptions(DialogParent(), initial, lan);
+}
+std::optional<int> MapView::AskComputerPlayers(bool world2, int initial) {
+  return dialogs::AskComputerPlayers(DialogParent(), world2, initial);
+}
+std::optional<int> MapView::AskMap(int initial) {
+  return dialogs::AskMap(DialogParent(), initial);
+}
+std::optional<std::string> MapView::AskName(const std::string& prompt) {
+  return dialogs::AskName(DialogParent(), prompt);
+}
+std::optional<std::string> MapView::AskArmyChoice(const std::vector<std::string>& entries) {
+  return dialogs::AskArmyChoice(DialogParent(), entries);
+}
+std::optional<std::string> MapView::AskOpenFile(const std::string& folder,
+                                                const std::string& filter) {
+  return dialogs::AskOpenFile(DialogParent(), folder, filter);
+}
+std::optional<std::string> MapView::AskSaveFile(const std::string& folder,
+                                                const std::string& defaultName,
+                                                const std::string& filter) {
+  return dialogs::AskSaveFile(DialogParent(), folder, defaultName, filter);
+}
+void MapView::ShowScores(ScoresDialog& dialog) {
+  dialogs::ShowScores(DialogParent(), dialog);
+}
+std::optional<int> MapView::AskTradeChoice(const TradeView& trade, int initial) {
+  return dialogs::AskTradeChoice(DialogParent(), trade, initial);
+}
+void MapView::ShowCardsOverview(const CardsOverview& overview) {
+  dialogs::ShowCardsOverview(DialogParent(), overview);
+}
+bool MapView::AskColours(ColoursDialog& dialog) {
+  return dialogs::AskColours(DialogParent(), dialog);
+}
+std::optional<std::string> MapView::AskHostName(const std::string& initial) {
+  return dialogs::AskHostName(DialogParent(), initial);
+}
+void MapView::ShowAbout() {
+  dialogs::ShowAbout(DialogParent());
+}
+void MapView::ShowHelp() {
+  dialogs::ShowHelp(DialogParent());
+}
+
+#else
+
+// Plain stand-ins until the game's own dialogs are built in.
+namespace {
+
+std::optional<int> PickIndex(QWidget* parent, const QString& label, const QStringList& items,
+                             int initial) {
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(
+      parent, kTitle, label, items, std::clamp(initial, 0, int(items.size()) - 1), false, &ok);
+  if (!ok) return std::nullopt;
+  return static_cast<int>(items.indexOf(chosen));
+}
+
+}  // namespace
+
+void MapView::OpenCardWindow(const CardExchange&) {}
+void MapView::CloseCardWindow() {}
+std::optional<int> MapView::AskGameKind(int initial) {
+  return PickIndex(DialogParent(), "Game",
+                   {"Single player game", "2 humans and 2 computers", "Computer players only",
+                    "Start network game", "Join network game"},
+                   initial);
+}
+std::optional<GameOptionsChoice> MapView::AskGameOptions(const GameOptionsChoice& initial, bool) {
+  const std::optional<int> map = PickIndex(DialogParent(), "Map", {"World", "Europe"}, initial.map);
+  if (!map) return std::nullopt;
+  GameOptionsChoice choice = initial;
+  choice.map = *map;
+  return choice;
+}
+std::optional<int> MapView::AskComputerPlayers(bool world2, int initial) {
+  return PickIndex(
+      DialogParent(), "Computers",
+      world2 ? QStringList{"8 computer players", "10 computer players"}
+             : QStringList{"2 computer players", "3 computer players", "4 computer players"},
+      initial);
+}
+std::optional<int> MapView::AskMap(int initial) {
+  return PickIndex(DialogParent(), "Map", {"World", "Europe", "World 2  (113 countries)"}, initial);
+}
+std::optional<std::string> MapView::AskName(const std::string& prompt) {
+  bool ok = false;
+  const QString name =
+      QInputDialog::getText(DialogParent(), kTitle, Q(prompt), QLineEdit::Normal, QString(), &ok);
+  if (!ok) return std::nullopt;
+  return name.toStdString();
+}
+std::optional<std::string> MapView::AskArmyChoice(const std::vector<std::string>& entries) {
+  QStringList items;
+  for (const std::string& e : entries) items << Q(e);
+  const std::optional<int> i = PickIndex(DialogParent(), "Armies", items, 0);
+  if (!i) return std::nullopt;
+  return entries[static_cast<std::size_t>(*i)];
+}
+std::optional<std::string> MapView::AskOpenFile(const std::string& folder, const std::string&) {
+  const QString f =
+      QFileDialog::getOpenFileName(DialogParent(), kTitle, Q(folder), "Korvane games (*.Korsv)");
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+std::optional<std::string> MapView::AskSaveFile(const std::string& folder,
+                                                const std::string& defaultName,
+                                                const std::string&) {
+  const QString f = QFileDialog::getSaveFileName(
+      DialogParent(), kTitle, Q(folder) + "/" + Q(defaultName), "Korvane games (*.Korsv)");
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+void MapView::ShowScores(ScoresDialog&) {}
+std::optional<int> MapView::AskTradeChoice(const TradeView&, int) {
+  return std::nullopt;
+}
+void MapView::ShowCardsOverview(const CardsOverview&) {}
+bool MapView::AskColours(ColoursDialog&) {
+  return false;
+}
+std::optional<std::string> MapView::AskHostName(const std::string&) {
+  return std::nullopt;
+}
+void MapView::ShowAbout() {}
+void MapView::ShowHelp() {}
+
+#endif
+
+}  // namespace korvane

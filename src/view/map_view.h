@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "aggregate/game.h"
+#include "commands/commands.h"
+#include "files/scores.h"
+#include "files/settings.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/ui.h"
+#include "render/map_renderer.h"
+
+class QAction;
+class QMenu;
+
+namespace korvane {
+
+// What the window knows of the screen, read once at start.
+struct ScreenFacts {
+  int width = 1280;
+  int height = 1024;
+  // Wide menus and captions: decided in the frame from the logical DPI.
+  bool largeMetrics = false;
+};
+
+// Where the program keeps its files.
+struct ProgramFolders {
+  std::filesystem::path data;   // settings and scores
+  std::filesystem::path games;  // where saved games start: Korvane in the documents
+};
+
+// The map window: owns the game, draws its map image and is the game's Ui.
+// Every Qt event enters the core through one entry point per kind, and never
+// while the core is inside a Ui call: whatever arrives during a modal dialog
+// is held back and delivered after it.
+class MapView final : public QWidget, public Ui {
+  Q_OBJECT
+
+ public:
+  MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidget* parent = nullptr);
+  ~MapView() override;
+
+  // The start of the program: data folder, settings, scores, the image.
+  void Start();
+
+  // The entry points.
+  void MapClick(QPoint at);
+  void RunCommand(CommandId id);
+  void TimerTick();
+  void KeyPressed(KeyId key);
+  // The LAN layer hands every socket notification in through here.
+  void DeliverLanEvent(std::function<void(Game&)> event);
+  // Closing the window by any means: true when it may close now.
+  bool MayClose();
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  const CommandContext& commandContext() const { return context_; }
+  SettingsFile& settings() { return settings_; }
+  MapRenderer& renderer() { return renderer_; }
+  const ScreenFacts& screen() const { return screen_; }
+  bool inCore() const { return inCore_; }
+  int quitNotice() const { return quitNotice_; }
+  QTimer& playbackTimer() { return timer_; }
+
+  // The window's actions, one per command, and the seventh popup.
+  QAction* ActionOf(CommandId id) const;
+  void SetTurnMenu(QMenu* menu) { turnMenu_ = menu; }
+  // Enabled and checked state of every action, from the core.
+  void RefreshCommands();
+
+  ScreenLayout layout() const { return renderer_.options.layout; }
+  static QSize MapSize(ScreenLayout layout);
+
+  // Ui.
+  void Beep() override;
+  void SetStatusText(const std::string& text) override;
+  void AddPaneMessage(const std::string& text) override;
+  void ShowInfo(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
+  void DrawTerritory(int territory, bool highlighted) override;
+  void MarkImageStale() override;
+  void RedrawPlayerList() override;
+  void RepaintStatusPanel() override;
+  void OpenCardWindow(const CardExchange& exchange) override;
+  void CloseCardWindow() override;
+  void StartTimer(int intervalMs) override;
+  void StopTimer() override;
+  void SetBusy(bool busy) override;
+  std::optional<int> AskGameKind(int initial) override;
+  std::optional<GameOptionsChoice> AskGameOptions(const GameOptionsChoice& initial,
+                                                  bool lan) override;
+  std::optional<int> AskComputerPlayers(bool world2, int initial) override;
+  std::optional<int> AskMap(int initial) override;
+  std::optional<std::string> AskName(const std::string& prompt) override;
+  std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
+  std::optional<std::string> AskOpenFile(const std::string& folder,
+                                         const std::string& filter) override;
+  std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,
+                                         const std::string& filter) override;
+  void ShowScores(ScoresDialog& dialog) override;
+  std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override;
+  void ShowCardsOverview(const CardsOverview& overview) override;
+  bool AskColours(ColoursDialog& dialog) override;
+  std::optional<std::string> AskHostName(const std::string& initial) override;
+  void ShowAbout() override;
+  void ShowHelp() override;
+  void Quit() override;
+
+ signals:
+  void statusTextChanged(const QString& text);
+  void panesChanged(const QString& cards, const QString& losses);
+  // The screen layout changed: the frame resizes around the new map size.
+  void layoutChanged();
+  // Quit asked by the game itself: the frame closes without asking.
+  void quitRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct Held {
+    bool tick = false;
+    std::function<void()> call;
+  };
+  void Deliver(std::function<void()> call, bool tick = false);
+  void Run(const std::function<void()>& call);
+  // After every event: settings into the drawing, commands, panes.
+  void AfterEvent();
+  void SyncDisplayOptions();
+  // The image rebuilt when stale; a rebuild restarts the playback timer.
+  void EnsureImage();
+  void BuildActions();
+  QWidget* DialogParent();
+
+  Game game_;
+  SeededRandom random_;
+  SystemClock clock_;
+  ProgramFolders folders_;
+  ScreenFacts screen_;
+  SettingsFile settings_;
+  std::unique_ptr<ScoresFile> scores_;
+  CommandContext context_;
+  MapRenderer renderer_;
+  QTimer timer_;
+  std::map<CommandId, QAction*> actions_;
+  QMenu* turnMenu_ = nullptr;
+  std::deque<Held> held_;
+  bool inCore_ = false;
+  bool quitting_ = false;
+  int quitNotice_ = 0;  // the goodbye the LAN layer sends when the window closes
+  QString paneText_;
+  struct CardWindowHolder;
+  std::unique_ptr<CardWindowHolder> cardWindow_;
+};
+
+}  // namespace korvane

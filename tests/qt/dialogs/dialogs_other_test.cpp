@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "dialogs/about_dlg.h"
+#include "dialogs/help_window.h"
+#include "dialogs/legers_dlg.h"
+#include "dialogs/scores_dlg.h"
+#include "dialogs/spkleuren_dlg.h"
+#include "files/game_files.h"
+#include "files/scores.h"
+#include "modal_script.h"
+#include "playback/army_prompt.h"
+#include "real_dialogs_ui.h"
+#include "render/map_renderer.h"
+
+namespace korvane::dialogs {
+namespace {
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+TEST(ArmyList, EntriesAndTheFirstPreselected) {
+  const struct {
+    bool initial;
+    int left, top;
+    QStringList entries;
+  } cases[] = {
+      {false, 0, 5, {"4", "0", "3", "2", "1"}},
+      {false, 0, 1, {"0", "0"}},
+      {false, 0, 40, {"39", "0", "34", "29", "24", "19", "14", "9", "4"}},
+      {true, 2, 0, {"2", "1", "0"}},  // initial placement, two armies left
+  };
+  for (const auto& c : cases) {
+    ClegersDlg d(nullptr, ArmyChoices(c.initial, c.left, c.top));
+    EXPECT_EQ(d.windowTitle(), "Armies");
+    EXPECT_EQ(Items(d.list()), c.entries);
+    EXPECT_EQ(d.list()->currentRow(), 0);
+    EXPECT_EQ(d.cancelButton(), nullptr);
+  }
+}
+
+TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionAndDoubleClickPicks) {
+  const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
+  ModalScript script;
+  script
+      .Then([](QDialog* d) {
+        auto* list = static_cast<ClegersDlg*>(d)->list();
+        list->setCurrentRow(2);
+        QTest::keyClick(d, Qt::Key_Escape);
+      })
+      .Then([](QDialog* d) { d->close(); })
+      .Then([](QDialog* d) {
+        auto* list = static_cast<ClegersDlg*>(d)->list();
+        QListWidgetItem* item = list->item(3);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      });
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), "3");
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), "4");
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), "2");
+}
+
+TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
+  ScoreTable table;
+  table.categories[25][1] = {"Ann", "Dec1720261042", 77};
+  table.categories[25][2] = {"pc II", "Dec1820261042", 91};
+  ScoresDialog model;
+  model.table = &table;
+  model.shownScoreCategory = 12;
+  model.FillList();
+  CScoresDlg d(nullptr, model);
+  EXPECT_EQ(d.windowTitle(), "Scores");
+  EXPECT_TRUE(d.font().fixedPitch() || QFontInfo(d.font()).fixedPitch());
+  EXPECT_TRUE(d.lossesLine()->isHidden());
+  EXPECT_EQ(d.list()->count(), 1);  // an empty category shows its first entry
+  d.nextButton()->click();
+  EXPECT_EQ(model.shownScoreCategory, 25);
+  EXPECT_EQ(d.titleLine()->text().toStdString(), ScoresTitleOfCategory(25));
+  EXPECT_EQ(Items(d.list()), (QStringList{QString::fromStdString(ScoreLine(table, 25, 1)),
+                                          QString::fromStdString(ScoreLine(table, 25, 2))}));
+  d.previousButton()->click();
+  EXPECT_EQ(model.shownScoreCategory, 12);
+  model.shownScoreCategory = 36;
+  d.nextButton()->click();
+  EXPECT_EQ(model.shownScoreCategory, 36);
+  EXPECT_EQ(d.optionsLine()->text().toStdString(), ScoresOptionsOfCategory(36));
+}
+
+struct ColoursDialogTest : ::testing::Test {
+  QTemporaryDir folder;
+  DialogGame g;
+  SettingsFile settings{folder.filePath("KorSettings.dat").toStdString(),
+                        DefaultSettings(1280, "/docs")};
+  void SetUp() override { settings.values.playerColours[0] = Rgb(1, 2, 3); }
+};
+
+// The swatch's colour as painted, to the few steps a screen's depth may lose.
+bool Painted(CSpkleurenDlg& d, int slot, bool edited, QColor want) {
+  const QColor c = d.grab().toImage().pixelColor(d.SwatchOf(slot, edited).center());
+  return std::abs(c.red() - want.red()) <= 8 && std::abs(c.green() - want.green()) <= 8 &&
+         std::abs(c.blue() - want.blue()) <= 8;
+}
+
+TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) {
+  const Settings before = settings.values;
+  ModalScript script;
+  script.Then([](QDialog* dialog) {
+    auto& d = *static_cast<CSpkleurenDlg*>(dialog);
+    EXPECT_EQ(d.windowTitle(), "Change Colors");
+    for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot)
+      EXPECT_EQ(d.changeButton(slot)->isHidden(), slot >= 10 && slot < 20) << slot;
+    EXPECT_TRUE(Painted(d, 0, false, QColor(1, 2, 3)));
+    d.restoreButton()->click();
+    const QColor defaultBlue(FromColourRef(DefaultPlayerColours()[0]));
+    EXPECT_TRUE(Painted(d, 0, false, defaultBlue));  // at once, in both columns
+    EXPECT_TRUE(Painted(d, 0, true, defaultBlue));
+    d.cancelButton()->click();
+  });
+  EXPECT_FALSE(ColorsCommand(g.game, settings));
+  EXPECT_EQ(settings.values, before);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(settings.path.string())));
+}
+
+TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
+  ModalScript script;
+  script
+      .Then([](QDialog* d) {
+        static_cast<CSpkleurenDlg*>(d)->changeButton(ColoursDialog::kBackgroundSlot)->click();
+        EXPECT_TRUE(Painted(*static_cast<CSpkleurenDlg*>(d), ColoursDialog::kBackgroundSlot, true,
+                            QColor(10, 20, 200)));
+        static_cast<CSpkleurenDlg*>(d)->okButton()->click();
+      })
+      .Then([](QDialog* picker) {
+        auto* colours = qobject_cast<QColorDialog*>(picker);
+        ASSERT_TRUE(colours);
+        colours->setCurrentColor(QColor(10, 20, 200));
+        colours->accept();
+      });
+  EXPECT_TRUE(ColorsCommand(g.game, settings));
+  EXPECT_EQ(settings.values.backgroundColour, Rgb(10, 20, 200));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(settings.path.string())));
+}
+
+TEST(SaveDialog, AddsTheExtensionWhenTheNameHasNone) {
+  QTemporaryDir folder;
+  ModalScript script;
+  script.Then([](QDialog* d) {
+    auto* files = qobject_cast<QFileDialog*>(d);
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->nameFilters(), QStringList{"Korvane games (*.Korsv)"});
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "WorldDec1720261042.Korsv");
+    name->setText("mygame");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  const std::optional<std::string> chosen = AskSaveFile(
+      nullptr, folder.path().toStdString(), "WorldDec1720261042.Korsv", kGameFileFilter);
+  EXPECT_EQ(chosen, folder.filePath("mygame.Korsv").toStdString());
+}
+
+TEST(AboutBox, NameVersionAndIcon) {
+  AboutDlg d(nullptr);
+  EXPECT_EQ(d.windowTitle(), "About Korvane");
+  QStringList lines;
+  for (auto* l : d.findChildren<QLineEdit*>()) lines << l->text();
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Korvane 3.0");
+  EXPECT_EQ(d.cancelButton(), nullptr);
+}
+
+TEST(HelpWindow, EveryPageOfTheContentsOpensAndBackGoesBack) {
+  QWidget owner;
+  HelpWindow* help = HelpWindow::ShowFor(&owner);
+  EXPECT_EQ(HelpWindow::ShowFor(&owner), help);  // one window, raised again
+  QTextBrowser* browser = help->browser();
+  for (int i = 0; i < help->contents()->count(); ++i) {
+    QListWidgetItem* item = help->contents()->item(i);
+    const QPoint at = help->contents()->visualItemRect(item).center();
+    QTest::mouseClick(help->contents()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(browser->source(), item->data(Qt::UserRole).toUrl());
+    EXPECT_GT(browser->toPlainText().size(), 200) << item->text().toStdString();
+  }
+  const QUrl last = browser->source();
+  browser->backward();
+  EXPECT_NE(browser->source(), last);
+  browser->forward();
+  EXPECT_EQ(browser->source(), last);
+}
+
+}  // namespace
+}  // namespace korvane::dialogs

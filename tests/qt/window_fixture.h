@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+
+namespace korvane::testing {
+
+// Runs `answer` on the next modal dialog as soon as its event loop runs,
+// the way a user would answer it.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer, int triesLeft = 1000) {
+  QTimer::singleShot(0, [answer = std::move(answer), triesLeft] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      answer(modal);
+    } else if (triesLeft > 0) {
+      AnswerNextModal(answer, triesLeft - 1);
+    } else {
+      ADD_FAILURE() << "no dialog came up";
+    }
+  });
+}
+
+// Clicks a button of the message box that comes up and records its text.
+inline void AnswerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+  AnswerNextModal([button, text](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    if (text) *text = box->text();
+    box->button(button)->click();
+  });
+}
+
+// A frame started on a chosen screen, with its files in a fresh folder.
+struct WindowFixture : ::testing::Test {
+  QTemporaryDir folder;
+  std::unique_ptr<CMainFrame> frame;
+
+  void Open(ScreenFacts screen = {1280, 1024, false}) {
+    ProgramFolders folders;
+    folders.data = (folder.path() + "/data").toStdString();
+    folders.games = (folder.path() + "/games").toStdString();
+    frame = std::make_unique<CMainFrame>(folders, screen);
+    view().Start();
+  }
+  void SetUp() override { Open(); }
+  MapView& view() { return frame->view(); }
+  Game& game() { return view().game(); }
+};
+
+}  // namespace korvane::testing
