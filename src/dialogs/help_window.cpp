@@ -1,7 +1,6 @@
 #include "dialogs/help_window.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStyle>
