@@ -128,10 +128,11 @@ void LoadSettings(SettingsFile& settings, int screenWidth, Ui& ui) {
       if (IsSoundSettingsFile(read.bytes)) break;
       // Written over in place, whatever could not be read would be lost.
       const SetAside aside = SetDamagedFileAside(settings.path);
-      ui.ShowError(aside.message);
       if (aside.moved) {
+        ui.ShowError(aside.message);
         SaveSettings(settings, ui);
       } else {
+        ui.ShowError(aside.message + kSettingsNotSaved);
         settings.fileKept = true;
       }
       break;
