@@ -139,8 +139,12 @@ void CMainFrame::BuildToolbars() {
 void CMainFrame::BuildStatusBar() {
   messagePane_ = Pane(statusBar(), nullptr);
   messagePane_->setText(" ");
+
   cardsPane_ = Pane(statusBar(), kCardsPaneSample);
   lossesPane_ = Pane(statusBar(), kLossesPaneSample);
+  messagePane_->setWhatsThis(QString::fromUtf8(kMessageWhatsThis));
+  cardsPane_->setWhatsThis(QString::fromUtf8(kCardsPaneWhatsThis));
+  lossesPane_->setWhatsThis(QString::fromUtf8(kLossesPaneWhatsThis));
   statusBar()->addWidget(messagePane_, 1);
   statusBar()->addPermanentWidget(cardsPane_);
   statusBar()->addPermanentWidget(lossesPane_);

@@ -50,6 +50,7 @@ MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidg
     : QWidget(parent), folders_(folders), screen_(screen) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setWhatsThis(QString::fromUtf8(kMapWhatsThis));
   game_.ui = this;
   game_.random = &random_;
   game_.clock = &clock_;
@@ -239,6 +240,7 @@ void MapView::BuildActions() {
     action->setCheckable(e.checkable);
     action->setIcon(CommandIconOf(e.icon));
     action->setIconVisibleInMenu(false);
+    if (const char* help = WhatsThisOf(e.id)) action->setWhatsThis(QString::fromUtf8(help));
     const CommandId id = e.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     actions_[id] = action;
