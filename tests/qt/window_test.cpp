@@ -95,7 +95,8 @@ TEST_F(Window, PromptsTooltipsAndButtonLabels) {
   EXPECT_EQ(frame->turnToolbar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
   // The help pointer has something to say about every button and pane.
   for (const QToolBar* bar : {frame->fileToolbar(), frame->turnToolbar()}) {
-    for (const QAction* a : bar->actions()) EXPECT_FALSE(a->whatsThis().isEmpty()) << a->iconText();
+    for (const QAction* a : bar->actions())
+      EXPECT_FALSE(a->whatsThis().isEmpty()) << a->iconText().toStdString();
   }
   for (const QWidget* w :
        {static_cast<QWidget*>(&view()), static_cast<QWidget*>(frame->messagePane()),
