@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
   view_->SetTurnMenu(turnMenu_);
   connect(view_, &MapView::layoutChanged, this, &CMainFrame::ApplyGeometry);
   connect(view_, &MapView::quitRequested, this, &QWidget::close);
+  view_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
 }

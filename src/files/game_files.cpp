@@ -164,7 +164,7 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
                             : read.error);
     return;
   }
-  const SaveImageReading loaded = ReadSaveImage(read.bytes);
+  const SaveImageReading loaded = ReadSaveImage(read.bytes, read.size);
   if (!loaded.game) {
     game.UI().ShowError("Cannot open " + *chosen + " as a Korvane game: " + loaded.problem + ".");
     return;

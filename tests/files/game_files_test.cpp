@@ -220,11 +220,13 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
   damaged[8 * 3] = 9;  // an owner beyond the three players
   WriteBytes(Path("damaged.Korsv"), damaged);
   WriteBytes(Path("short.Korsv"), std::vector<std::uint8_t>(100, 0));
+  WriteBytes(Path("long.Korsv"), std::vector<std::uint8_t>(5000, 0));
   std::filesystem::create_directory(Path("folder.Korsv"));
   const SaveImage before = FillSaveImage(game.state);
   const std::string last_path = settings.values.lastFilePath;
 
-  for (const char* name : {"damaged.Korsv", "short.Korsv", "folder.Korsv", "missing.Korsv"}) {
+  for (const char* name :
+       {"damaged.Korsv", "short.Korsv", "long.Korsv", "folder.Korsv", "missing.Korsv"}) {
     ui.errors.clear();
     ui.fileAnswers.push_back(Path(name));
     OpenGame(game, files, settings);
@@ -236,6 +238,18 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
     EXPECT_EQ(settings.values.lastFilePath, last_path);
   }
   EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(ui.errors[0], "Cannot open " + Path("missing.Korsv") + ": the file does not exist.");
+
+  // The messages tell the real size and say what is wrong with a folder.
+  ui.fileAnswers = {Path("long.Korsv"), Path("folder.Korsv")};
+  ui.errors.clear();
+  OpenGame(game, files, settings);
+  OpenGame(game, files, settings);
+  EXPECT_EQ(ui.errors, (std::vector<std::string>{
+                           "Cannot open " + Path("long.Korsv") +
+                               " as a Korvane game: it is 5000 bytes long, a saved "
+                               "game has 2520.",
+                           "Cannot read " + Path("folder.Korsv") + ": it is not a regular file."}));
 
   ui.fileAnswers.push_back(std::nullopt);  // Cancel
   OpenGame(game, files, settings);

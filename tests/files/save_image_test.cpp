@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "aggregate/game.h"
+#include "ai/self_play.h"
 #include "files/file_fixtures.h"
 #include "maps/map_selection.h"
+#include "support/test_game.h"
 
 namespace korvane {
 namespace {
@@ -162,6 +166,7 @@ TEST(SaveImage, DamagedImagesAreRefused) {
       {"a pile near the integer limit", 2408, 2147483646},
       {"more wild cards than exist", p1 + 18 * 4, 2},
       {"negative statistics", p1 + 22 * 4, -3},
+      {"more armies on the board than 32 bits count", 8 * 2 + 4, 2147483647},
       {"gang-up leader beyond the players", 2308 + 8 * 3, 11},
       {"negative turns", 2432 + 4, -1},
       {"attacked flag 2", 2429, 2, true},
@@ -187,6 +192,75 @@ TEST(SaveImage, DamagedImagesAreRefused) {
     bytes.resize(size);
     EXPECT_FALSE(ReadSaveImage(bytes).game) << size;
   }
+  // Only the first bytes of a long file are read, but its length is told.
+  std::vector<std::uint8_t> start(good.begin(), good.end());
+  start.push_back(0);
+  EXPECT_EQ(ReadSaveImage(start, 123456).problem, "it is 123456 bytes long, a saved game has 2520");
+}
+
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+
+// A World 2 game of computers played for a while, handed to its absent human
+// for saving, with the figures of a long game: statistics and losses past
+// ten million, up to the largest 32-bit values, and as many armies on the
+// board as 32 bits can count.
+TEST(SaveImage, StateOfALongWorld2GameSavesAndOpensAgain) {
+  TestGame t(MapId::World2);
+  DealSelfPlayGame(t.game, MapId::World2, 10, 85);
+  for (int turn = 0; turn < 200 && PlaySelfPlayTurn(t.game); ++turn) {
+  }
+  ASSERT_FALSE(t.state.gameWon);
+  GameState& s = t.state;
+  s.currentPlayer = 1;
+  s.humanCount = 1;
+  s.humanNameOne = "Anna";
+  int strongest = 2;
+  for (int p = 2; p <= s.playerCount; ++p) {
+    PlayerSlot& slot = s.players[p];
+    if (slot.territoryCountOwned > s.players[strongest].territoryCountOwned) strongest = p;
+    slot.stats.armiesSentToAttack = 10'021'733 + p;
+    slot.stats.battles = kMost - p;
+    slot.stats.battlesLost = 12'000'000;
+    slot.losses = p % 2 == 0 ? kMost : 10'000'001;
+  }
+  s.players[2].stats = {kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost};
+  // Every army the board can hold goes to one territory of the strongest.
+  std::int64_t others = 0;
+  int pile = 0;
+  for (int ter = 1; ter <= s.territoryCount; ++ter) {
+    if (s.territories[ter].owner == strongest && pile == 0) {
+      pile = ter;
+    } else {
+      others += s.territories[ter].armies;
+    }
+  }
+  s.territories[pile].armies = static_cast<std::int32_t>(kMost - others);
+  s.players[strongest].armyCount = kMost;
+
+  const SaveImage image = FillSaveImage(s);
+  const SaveImageReading read = ReadSaveImage(image);
+  ASSERT_TRUE(read.game) << read.problem;
+  Game opened;
+  ApplySaveImage(opened, *read.game);
+  EXPECT_EQ(FillSaveImage(opened.state), image);
+  EXPECT_EQ(opened.state.players[2].stats.battles, kMost);
+  EXPECT_EQ(opened.state.players[3].stats.armiesSentToAttack, 10'021'736);
+
+  // One army more and the board holds more than any count of the game can.
+  SaveImage more = image;
+  SetInt32At(more, 8 * static_cast<std::size_t>(pile) + 4, s.territories[pile].armies + 1);
+  EXPECT_FALSE(ReadSaveImage(more).game);
+}
+
+TEST(SaveImage, TypedNamesAreCutAtACharacter) {
+  Game saved;
+  SetUpGameInProgress(saved, 3);
+  saved.state.humanNameOne = std::string(18, 'x') + "\xC3\xA9";  // ends in é: 20 bytes
+  saved.state.humanNameTwo = std::string(17, 'y') + "\xE2\x82\xAC";
+  const SaveImageReading read = ReadSaveImage(FillSaveImage(saved.state));
+  ASSERT_TRUE(read.game) << read.problem;
+  EXPECT_EQ(read.game->humanNameOne, std::string(18, 'x'));
+  EXPECT_EQ(read.game->humanNameTwo, std::string(17, 'y'));
 }
 
 TEST(SaveImage, SecondHumanMayBeToMoveInAGameOfTwoHumans) {
