@@ -40,7 +40,6 @@ int main(int argc, char** argv) {
   folders.games = FolderOf(QStandardPaths::DocumentsLocation) / "Korvane";
 
   CMainFrame frame(folders, ReadScreen());
-  frame.view().Start();
   frame.show();
   return app.exec();
 }

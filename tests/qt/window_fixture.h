@@ -48,7 +48,6 @@ struct WindowFixture : ::testing::Test {
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
     frame = std::make_unique<CMainFrame>(folders, screen);
-    view().Start();
   }
   void SetUp() override { Open(); }
   MapView& view() { return frame->view(); }

@@ -93,6 +93,16 @@ TEST_F(Window, PromptsTooltipsAndButtonLabels) {
   EXPECT_EQ(file, (QStringList{"New", "Open", "Save"}));
   EXPECT_EQ(turn, (QStringList{"Cancel", "Cards", "Move", "Add", "Attack", "Next"}));
   EXPECT_EQ(frame->turnToolbar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  // The help pointer has something to say about every button and pane.
+  for (const QToolBar* bar : {frame->fileToolbar(), frame->turnToolbar()}) {
+    for (const QAction* a : bar->actions())
+      EXPECT_FALSE(a->whatsThis().isEmpty()) << a->iconText().toStdString();
+  }
+  for (const QWidget* w :
+       {static_cast<QWidget*>(&view()), static_cast<QWidget*>(frame->messagePane()),
+        static_cast<QWidget*>(frame->cardsPane()), static_cast<QWidget*>(frame->lossesPane())}) {
+    EXPECT_FALSE(w->whatsThis().isEmpty());
+  }
 }
 
 TEST_F(Window, ActionsShowTheCoreStateAfterEveryEvent) {
