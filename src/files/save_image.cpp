@@ -94,10 +94,11 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     return "the number of players (" + Num(g.playerCount) + ") does not fit the map";
   }
   if (!InRange(g.humanCount, 1, 2)) return "the number of humans is " + Num(g.humanCount);
-  // Saving is offered only in a turn of a human at this machine, and the
-  // loaded game resumes that turn.
-  if (g.currentPlayer != 1 && !(g.currentPlayer == 2 && g.humanCount == 2)) {
-    return "the player to move (" + Num(g.currentPlayer) + ") is not a human player";
+  // Saving is offered in a turn of a human at a machine: player 1, player 2
+  // of two humans, or the own seat of a LAN joiner, who is a computer once
+  // the game is opened on its own.
+  if (!InRange(g.currentPlayer, 1, g.playerCount)) {
+    return "the player to move (" + Num(g.currentPlayer) + ") is not in the game";
   }
 
   Table<std::int32_t, kMaxPlayers> owned;

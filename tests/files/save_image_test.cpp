@@ -152,8 +152,9 @@ TEST(SaveImage, DamagedImagesAreRefused) {
       {"owner on a territory the map lacks", 8 * 43, 1},
       {"six players on World", 2424, 6},
       {"three humans", 2420, 3},
-      {"a computer to move", 2396, 3},
-      {"player 2 to move with one human", 2396, 2},
+      // A computer to move is a game saved on a LAN joiner: it opens.
+      {"a player beyond the players to move", 2396, 4},
+      {"a player beyond every game to move", 2396, 11},
       {"nobody to move", 2396, 0},
       {"wrong territory count", p1 + 12 * 4, 1},
       {"continent mark of 2", p1 + 1 * 4, 2},
