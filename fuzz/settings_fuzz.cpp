@@ -1,5 +1,5 @@
-// A settings file of any length and content gives settings that write and
-// read back unchanged.
+// A settings file of any length and content gives settings that write a
+// sound file and read back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read.gameSpeed != ToSpeedFlags(SpeedOf(read.gameSpeed))) std::abort();
   if (read.lastFilePath.empty() || read.lastFilePath.size() > 253) std::abort();
 
+  const SettingsImage image = MakeSettingsImage(read);
+  if (!IsSoundSettingsFile(image)) std::abort();
   const Settings other = DefaultSettings(800, "/elsewhere");
-  if (!(ReadSettingsImage(MakeSettingsImage(read), other) == read)) std::abort();
+  if (!(ReadSettingsImage(image, other) == read)) std::abort();
   return 0;
 }

@@ -15,17 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   GameState state;  // without the map tables of a Game, which would cost most of each run
-  LanPresentation shown;
-  const std::string before = BuildSnapshot(state, shown);
+  CardExchange exchange;
+  MessageSubject shown;
+  const std::string before = BuildSnapshot(state, exchange, shown);
   const auto displayBefore = state.displayTable;
   const auto namesBefore = state.playerNames;
 
-  const SnapshotLoad load = ApplySnapshot(state, shown, text);
-  const std::string after = BuildSnapshot(state, shown);
+  const SnapshotLoad load = ApplySnapshot(state, exchange, shown, text);
+  const std::string after = BuildSnapshot(state, exchange, shown);
   if (!load.loaded) {
     if (load.refusedField.empty()) std::abort();
     if (after != before || state.displayTable != displayBefore ||
-        state.playerNames != namesBefore || !(shown == LanPresentation{})) {
+        state.playerNames != namesBefore || !(shown == MessageSubject{}) ||
+        !(exchange == CardExchange{})) {
       std::abort();
     }
     return 0;

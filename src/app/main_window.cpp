@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
   view_->SetTurnMenu(turnMenu_);
   connect(view_, &MapView::layoutChanged, this, &CMainFrame::ApplyGeometry);
   connect(view_, &MapView::quitRequested, this, &QWidget::close);
+  view_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
 }
@@ -138,8 +139,12 @@ void CMainFrame::BuildToolbars() {
 void CMainFrame::BuildStatusBar() {
   messagePane_ = Pane(statusBar(), nullptr);
   messagePane_->setText(" ");
+
   cardsPane_ = Pane(statusBar(), kCardsPaneSample);
   lossesPane_ = Pane(statusBar(), kLossesPaneSample);
+  messagePane_->setWhatsThis(QString::fromUtf8(kMessageWhatsThis));
+  cardsPane_->setWhatsThis(QString::fromUtf8(kCardsPaneWhatsThis));
+  lossesPane_->setWhatsThis(QString::fromUtf8(kLossesPaneWhatsThis));
   statusBar()->addWidget(messagePane_, 1);
   statusBar()->addPermanentWidget(cardsPane_);
   statusBar()->addPermanentWidget(lossesPane_);

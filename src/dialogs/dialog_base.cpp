@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,15 @@ QVBoxLayout* KorvaneDialog::MakeButtonColumn(bool withCancel) {
   ok_->setMinimumWidth(w);
   if (cancel_) cancel_->setMinimumWidth(w);
   return column;
+}
+
+QVBoxLayout* KorvaneDialog::PlaceBesideButtons(QLayout* content, bool withCancel) {
+  auto* main = new QHBoxLayout(this);
+  main->addLayout(content, 1);
+  main->addSpacing(units_.X(6));
+  QVBoxLayout* buttons = MakeButtonColumn(withCancel);
+  main->addLayout(buttons);
+  return buttons;
 }
 
 void KorvaneDialog::FixSize() {

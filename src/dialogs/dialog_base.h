@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QBoxLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -51,6 +52,9 @@ class KorvaneDialog : public QDialog {
  protected:
   // The column at the right: OK (the default button), then Cancel if asked.
   QVBoxLayout* MakeButtonColumn(bool withCancel);
+  // The usual frame: `content` on the left, the button column at the right,
+  // which is returned for further buttons.
+  QVBoxLayout* PlaceBesideButtons(QLayout* content, bool withCancel);
   // Call once the controls are in place.
   void FixSize();
   // For painted dialogs: the size is the designed one or what `content`

@@ -1,7 +1,6 @@
 #include "dialogs/help_window.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStyle>
@@ -58,6 +57,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   split->addWidget(contents_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
+  contents_->setSpacing(2);
   contents_->setMinimumWidth(contents_->sizeHintForColumn(0) + 24);
   main->addWidget(split, 1);
 
@@ -89,6 +89,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   browser_->setSource(PageUrl(kPages[0].file));
   resize(760, 560);
+  split->setSizes({contents_->minimumWidth(), width()});
 }
 
 HelpWindow* HelpWindow::ShowFor(QWidget* parent) {

@@ -1,6 +1,5 @@
 #include "dialogs/hostnaam_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -9,7 +8,6 @@ namespace korvane::dialogs {
 
 CHostnaamDlg::CHostnaamDlg(QWidget* parent, const QString& hostName)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 325, 158) {
-  auto* main = new QHBoxLayout(this);
   auto* fields = new QVBoxLayout;
   auto label = [&](const QString& text) { fields->addWidget(new QLabel(text, this)); };
   label(QStringLiteral("Enter the host's computer name : "));
@@ -22,9 +20,7 @@ CHostnaamDlg::CHostnaamDlg(QWidget* parent, const QString& hostName)
   label(QStringLiteral("Be sure to start the server first."));
   label(QStringLiteral("Firewalls can block traffic !  Allow access to port 5466"));
   fields->addStretch();
-  main->addLayout(fields, 1);
-  main->addSpacing(units().X(8));
-  main->addLayout(MakeButtonColumn(true));
+  PlaceBesideButtons(fields, true);
   // A line edit in a dialog hands Enter to the default button: OK.
   host_->setFocus();
   FixSize();

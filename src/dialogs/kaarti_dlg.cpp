@@ -25,8 +25,9 @@ CKaartiDlg::CKaartiDlg(QWidget* parent, const TradeView& trade, int tradeChoice)
   const int contentRight = u.PX(kFirstIconX + 5 * kIconStep + kTextGap) +
                            fontMetrics().horizontalAdvance(QStringLiteral(" = 20 armies"));
   auto* box = new QGroupBox(QStringLiteral("Select :"), this);
-  box->setGeometry(u.PX(12), u.PY(12), contentRight + u.PX(12) - u.PX(12),
-                   RowTop(kRows) - u.PY(12) + u.PY(4));
+  // From the margin to a margin's width past the widest row.
+  const int margin = u.PX(12);
+  box->setGeometry(margin, u.PY(12), contentRight, RowTop(kRows) + u.PY(4) - u.PY(12));
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < kRows; ++i) {
     auto* radio = new QRadioButton(this);

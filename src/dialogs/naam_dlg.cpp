@@ -1,6 +1,5 @@
 #include "dialogs/naam_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -8,7 +7,6 @@ namespace korvane::dialogs {
 
 CNaamDlg::CNaamDlg(QWidget* parent, const QString& prompt)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 272, 116) {
-  auto* main = new QHBoxLayout(this);
   auto* fields = new QVBoxLayout;
   prompt_ = ReadOnlyLine(this, prompt, false);
   prompt_->setObjectName(QStringLiteral("prompt"));
@@ -20,9 +18,7 @@ CNaamDlg::CNaamDlg(QWidget* parent, const QString& prompt)
   fields->addSpacing(units().Y(6));
   fields->addWidget(name_);
   fields->addStretch();
-  main->addLayout(fields, 1);
-  main->addSpacing(units().X(8));
-  main->addLayout(MakeButtonColumn(true));
+  PlaceBesideButtons(fields, true);
   name_->setFocus();
   FixSize();
 }

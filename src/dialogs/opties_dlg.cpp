@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,7 +11,6 @@ namespace korvane::dialogs {
 
 COptiesDlg::COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool lan)
     : KorvaneDialog(parent, QStringLiteral("Game options"), 195, 249), map_(this), attack_(this) {
-  auto* main = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   auto* mapBox = new QGroupBox(QStringLiteral("Map"), this);
   auto* m = new QVBoxLayout(mapBox);
@@ -32,15 +30,12 @@ COptiesDlg::COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool l
   left->addWidget(hidden_);
   left->addWidget(capitals_);
   left->addStretch();
-  main->addLayout(left, 1);
-  main->addSpacing(units().X(6));
-  QVBoxLayout* buttons = MakeButtonColumn(true);
+  QVBoxLayout* buttons = PlaceBesideButtons(left, true);
   help_ = new QPushButton(QStringLiteral("Help"), this);
   help_->setObjectName(QStringLiteral("help"));
   help_->setAutoDefault(false);
   help_->setMinimumWidth(okButton()->minimumWidth());
   buttons->insertWidget(2, help_);
-  main->addLayout(buttons);
   connect(help_, &QPushButton::clicked, this, [this] { CAttackhelpDlg(this).exec(); });
 
   map_.Select(initial.map);

@@ -1,6 +1,5 @@
 #include "dialogs/radio_list_dialog.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace korvane::dialogs {
@@ -8,13 +7,11 @@ namespace korvane::dialogs {
 RadioListDialog::RadioListDialog(QWidget* parent, const QString& title, int widthDlu, int heightDlu,
                                  const QList<Entry>& entries, int initial)
     : KorvaneDialog(parent, title, widthDlu, heightDlu), choice_(this) {
-  auto* main = new QHBoxLayout(this);
   auto* radios = new QVBoxLayout;
   radios->setContentsMargins(units().X(7), units().Y(7), 0, 0);
   for (const Entry& e : entries) choice_.Add(radios, e.text, {}, e.hidden);
   radios->addStretch();
-  main->addLayout(radios, 1);
-  main->addLayout(MakeButtonColumn(true));
+  PlaceBesideButtons(radios, true);
   choice_.Select(initial);
   FixSize();
 }

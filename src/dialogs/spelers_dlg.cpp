@@ -1,14 +1,12 @@
 #include "dialogs/spelers_dlg.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace korvane::dialogs {
 
 CSpelersDlg::CSpelersDlg(QWidget* parent, int kindChoice)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 236, 220), choice_(this) {
-  auto* main = new QHBoxLayout(this);
   auto* groups = new QVBoxLayout;
   auto* players = new QGroupBox(QStringLiteral("Players"), this);
   auto* p = new QVBoxLayout(players);
@@ -23,9 +21,7 @@ CSpelersDlg::CSpelersDlg(QWidget* parent, int kindChoice)
   groups->addSpacing(units().Y(8));
   groups->addWidget(lan);
   groups->addStretch();
-  main->addLayout(groups, 1);
-  main->addSpacing(units().X(6));
-  main->addLayout(MakeButtonColumn(true));
+  PlaceBesideButtons(groups, true);
   choice_.Select(kindChoice);
   FixSize();
 }

@@ -49,7 +49,7 @@ CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
     const bool live = x == kLiveNormalX || x == kLiveMarkedX;
     auto* caption = new QLabel(live ? QStringLiteral("Current") : QStringLiteral("New"), this);
     caption->adjustSize();
-    caption->move(u.PX(x + kSwatchWidth / 2) - caption->width() / 2, u.PY(58));
+    caption->move(u.PX(x + kSwatchWidth / 2) - caption->width() / 2, u.PY(60));
   }
 
   for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot) {

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -30,25 +33,29 @@ inline std::uint32_t GetUint32(std::span<const std::uint8_t> image, std::size_t 
   return static_cast<std::uint32_t>(GetInt32(image, offset));
 }
 
-// A text field of `width` bytes: at most width - 1 characters, then NUL
-// padding, so a reader always finds a terminator inside the field.
+// A text field of `width` bytes: at most width - 1 bytes, cut at a
+// character, then NUL padding, so a reader always finds a terminator inside
+// the field.
 inline void PutText(std::span<std::uint8_t> image, std::size_t offset, std::size_t width,
                     std::string_view text) {
-  const std::size_t n = text.size() < width - 1 ? text.size() : width - 1;
-  for (std::size_t i = 0; i < width; ++i) {
-    image[offset + i] = i < n ? static_cast<std::uint8_t>(text[i]) : 0;
-  }
+  text = Utf8Prefix(text, width - 1);
+  std::span<std::uint8_t> field = image.subspan(offset, width);
+  if (!text.empty()) std::memcpy(field.data(), text.data(), text.size());
+  std::memset(field.data() + text.size(), 0, width - text.size());
 }
 
 // The characters up to the first NUL, and never more than width - 1 of them,
-// whatever the file holds.
+// whatever the file holds; the view points into the image.
+inline std::string_view TextAt(std::span<const std::uint8_t> image, std::size_t offset,
+                               std::size_t width) {
+  const auto* field = reinterpret_cast<const char*>(image.subspan(offset, width).data());
+  const void* nul = std::memchr(field, 0, width - 1);
+  return {field, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width - 1};
+}
+
 inline std::string GetText(std::span<const std::uint8_t> image, std::size_t offset,
                            std::size_t width) {
-  std::string text;
-  for (std::size_t i = 0; i + 1 < width && image[offset + i] != 0; ++i) {
-    text.push_back(static_cast<char>(image[offset + i]));
-  }
-  return text;
+  return std::string(TextAt(image, offset, width));
 }
 
 }  // namespace korvane

@@ -72,7 +72,16 @@ void ContinueLoadedGame(Game& game, SettingsFile& settings) {
   // A saved game is always a game at this machine; the kind of a game that
   // ended before (computers only, a LAN game) must not carry over to it.
   s.gameKind = s.humanCount == 2 ? GameKind::Hotseat : GameKind::SinglePlayer;
+  s.ownSeat = s.seatCount = s.joinerCount = 0;
   RebuildPlayerNames(s);
+  if (!IsHumanHere(s, s.currentPlayer)) {
+    // Saved by a LAN joiner in its own turn: here that seat is a computer,
+    // and the computers play on until a human of this machine is due.
+    s.resumedTurn = YesNo::No;
+    s.humanTurnStarted = true;
+    RunComputersUntilHuman(game);
+    return;
+  }
   StartHumanTurn(game);
 }
 
@@ -155,7 +164,7 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
                             : read.error);
     return;
   }
-  const SaveImageReading loaded = ReadSaveImage(read.bytes);
+  const SaveImageReading loaded = ReadSaveImage(read.bytes, read.size);
   if (!loaded.game) {
     game.UI().ShowError("Cannot open " + *chosen + " as a Korvane game: " + loaded.problem + ".");
     return;

@@ -1,5 +1,8 @@
 #include "files/save_image.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "aggregate/game.h"
 #include "files/byte_image.h"
 #include "maps/map_definition.h"
@@ -11,9 +14,13 @@ namespace {
 
 using namespace save_layout;
 
-// Far above anything a game reaches, and low enough that sums over the whole
-// board stay inside 32 bits.
-constexpr std::int32_t kMaxCount = 10'000'000;
+// Every count a running game keeps is a signed 32-bit word, so this is the
+// most any of them can reach: statistics and losses may go up to it, and the
+// armies on the whole board together too, as the rules count them in 32 bits.
+constexpr std::int32_t kMostCount = std::numeric_limits<std::int32_t>::max();
+
+// Turn numbers stay far lower: a game would need years of play to pass this.
+constexpr std::int32_t kMostTurns = 10'000'000;
 
 constexpr std::array<std::int32_t, kCardKinds> kCardsOfKind{14, 14, 14, 2};
 
@@ -87,13 +94,15 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     return "the number of players (" + Num(g.playerCount) + ") does not fit the map";
   }
   if (!InRange(g.humanCount, 1, 2)) return "the number of humans is " + Num(g.humanCount);
-  // Saving is offered only in a turn of a human at this machine, and the
-  // loaded game resumes that turn.
-  if (g.currentPlayer != 1 && !(g.currentPlayer == 2 && g.humanCount == 2)) {
-    return "the player to move (" + Num(g.currentPlayer) + ") is not a human player";
+  // Saving is offered in a turn of a human at a machine: player 1, player 2
+  // of two humans, or the own seat of a LAN joiner, who is a computer once
+  // the game is opened on its own.
+  if (!InRange(g.currentPlayer, 1, g.playerCount)) {
+    return "the player to move (" + Num(g.currentPlayer) + ") is not in the game";
   }
 
   Table<std::int32_t, kMaxPlayers> owned;
+  std::int64_t boardArmies = 0;
   for (int t = 1; t <= kMaxTerritories; ++t) {
     const TerritoryState& ts = g.territories[t];
     if (t > n) {
@@ -103,11 +112,11 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     if (!InRange(ts.owner, 1, g.playerCount)) {
       return "territory " + Num(t) + " has owner " + Num(ts.owner);
     }
-    if (!InRange(ts.armies, 1, kMaxCount)) {
-      return "territory " + Num(t) + " has " + Num(ts.armies) + " armies";
-    }
+    if (ts.armies < 1) return "territory " + Num(t) + " has " + Num(ts.armies) + " armies";
+    boardArmies += ts.armies;
     ++owned[ts.owner];
   }
+  if (boardArmies > kMostCount) return "the board holds more armies than the game can count";
 
   for (std::size_t k = 0; k < kCardKinds; ++k) {
     if (!InRange(g.cardDeck[k], 0, kCardsOfKind[k])) return "the card pile is impossible";
@@ -126,9 +135,9 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
         (playing && s.territoryCountOwned != owned[p])) {
       return who + " is said to own " + Num(s.territoryCountOwned) + " territories";
     }
-    if (!InRange(s.armyCount, -kMaxCount, kMaxCount) || !InRange(s.losses, 0, kMaxCount)) {
-      return who + " has impossible army counts";
-    }
+    // The running army total may drift from the board, below zero too, and
+    // only the computer player reads it, after recounting: any value is kept.
+    if (s.losses < 0) return who + " has impossible losses";
     for (std::size_t k = 0; k < kCardKinds; ++k) {
       if (!InRange(s.cards[k], 0, kCardsOfKind[k])) return who + " holds impossible cards";
       if (playing) cards_in_play[k] += s.cards[k];
@@ -137,13 +146,14 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
     for (std::int32_t v : {st.battles, st.attacksMade, st.reinforcementTurns, st.armiesSentToAttack,
                            st.battlesLost, st.battlesWon, st.continentArmiesReceived,
                            st.cardArmiesReceived, st.continentsBroken, st.continentsGained}) {
-      if (!InRange(v, 0, kMaxCount)) return who + " has impossible statistics";
+      if (v < 0) return who + " has impossible statistics";
     }
     if (!InRange(s.capitalTerritory, 0, n)) {
       return who + " has territory " + Num(s.capitalTerritory) + " as capital";
     }
     if (!InRange(g.gangUpMemory[p].leader, 0, kMaxPlayers) ||
-        !InRange(g.gangUpMemory[p].turn, 0, kMaxCount) || !InRange(g.turnsTaken[p], 0, kMaxCount)) {
+        !InRange(g.gangUpMemory[p].turn, 0, kMostTurns) ||
+        !InRange(g.turnsTaken[p], 0, kMostTurns)) {
       return who + " has impossible turn counts";
     }
     if (!playing) continue;
@@ -212,9 +222,13 @@ MapId RecogniseMap(std::span<const std::uint8_t, save_layout::kSize> image) {
 }
 
 SaveImageReading ReadSaveImage(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSize) {
-    return {std::nullopt, "it is " + std::to_string(bytes.size()) +
-                              " bytes long, a saved game has " + std::to_string(kSize)};
+  return ReadSaveImage(bytes, bytes.size());
+}
+
+SaveImageReading ReadSaveImage(std::span<const std::uint8_t> bytes, std::uintmax_t fileSize) {
+  if (bytes.size() != kSize || fileSize != kSize) {
+    return {std::nullopt, "it is " + std::to_string(fileSize) + " bytes long, a saved game has " +
+                              std::to_string(kSize)};
   }
   SavedGame g = Decode(bytes);
   std::string problem = CheckBytes(bytes, g);

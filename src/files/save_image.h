@@ -85,7 +85,7 @@ struct SaveImageReading {
 };
 
 // The image of the game in progress. The two typed names keep at most 19
-// characters; reserved and unused bytes are 0.
+// bytes, cut at a character; reserved and unused bytes are 0.
 SaveImage FillSaveImage(const GameState& state);
 
 // The map a saved board belongs to: World 2 when territory 100 has an owner,
@@ -96,6 +96,10 @@ MapId RecogniseMap(std::span<const std::uint8_t, save_layout::kSize> image);
 // on (length, owners, counts, players, cards, flags) is refused, so a damaged
 // file can never reach the rules.
 SaveImageReading ReadSaveImage(std::span<const std::uint8_t> bytes);
+
+// The same for the first bytes of a file of fileSize bytes, so that a file
+// read only in part is refused with its real length.
+SaveImageReading ReadSaveImage(std::span<const std::uint8_t> bytes, std::uintmax_t fileSize);
 
 // Puts a checked saved game into the game: switches to its map when another
 // one is current (selecting a map clears the board, so the territories are

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/byte_image.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -29,11 +30,25 @@ ScoreTable ReadScoreTable(std::span<const std::uint8_t> bytes) {
       if (at + kEntryStride > bytes.size()) return table;
       const std::int32_t losses = GetInt32(bytes, at + kLosses);
       if (losses < 0) continue;
-      table.categories[c][e] = {GetText(bytes, at + kName, kTextWidth),
-                                GetText(bytes, at + kDate, kTextWidth), losses};
+      // Assigned in place: the blanks of an empty entry already have room, so
+      // reading a whole file allocates nothing more.
+      ScoreEntry& entry = table.categories[c][e];
+      entry.name = TextAt(bytes, at + kName, kTextWidth);
+      entry.date = TextAt(bytes, at + kDate, kTextWidth);
+      entry.losses = losses;
     }
   }
   return table;
+}
+
+bool IsSoundScoreFile(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kSize) return false;
+  for (int c = 1; c <= kCategories; ++c) {
+    for (int e = 1; e <= kEntries; ++e) {
+      if (GetInt32(bytes, EntryAt(c, e) + kLosses) < 0) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<int> ScoreCategory(MapId map, bool capitalCities, bool hiddenTerritories,
@@ -58,14 +73,16 @@ void RecordScore(ScoreTable& table, int category, std::string_view name, std::st
       if (entries[e].losses > entries[chosen].losses) chosen = e;
     }
   }
-  entries[chosen] = {std::string(name.substr(0, 19)), std::string(date.substr(0, 19)), losses};
+  entries[chosen] = {std::string(Utf8Prefix(name, kTextWidth - 1)),
+                     std::string(Utf8Prefix(date, kTextWidth - 1)), losses};
 }
 
 std::string ScoreLine(const ScoreTable& table, int category, int entry) {
   const ScoreEntry& e = table.categories[category][entry];
   char losses[16];
   std::snprintf(losses, sizeof losses, "%5d", static_cast<int>(e.losses));
-  return std::string(losses) + "  " + e.date.substr(0, 9) + "  " + e.name.substr(0, 19);
+  return std::string(losses) + "  " + e.date.substr(0, 9) + "  " +
+         std::string(Utf8Prefix(e.name, kTextWidth - 1));
 }
 
 std::vector<std::string> ScoreListLines(const ScoreTable& table, int category) {

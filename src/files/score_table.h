@@ -54,6 +54,10 @@ std::vector<std::uint8_t> ScoreTableImage(const ScoreTable& table);
 // and entries with negative losses, stay empty.
 ScoreTable ReadScoreTable(std::span<const std::uint8_t> bytes);
 
+// Whether the bytes are a whole scores file this program could have written:
+// its exact length and no entry with negative losses.
+bool IsSoundScoreFile(std::span<const std::uint8_t> bytes);
+
 // The category of a kind of game, 1..72, or none when the player count fits
 // no category of the map (World and Europe: 3..5, World 2: 8..10).
 std::optional<int> ScoreCategory(MapId map, bool capitalCities, bool hiddenTerritories,

@@ -116,45 +116,51 @@ ScoresFile::ScoresFile(std::filesystem::path file, Ui& ui, Clock& clock)
   dialog_.table = &table_;
 }
 
-void ScoresFile::LoadScores() {
+ScoresFile::Taken ScoresFile::ReadFile() {
   const FileRead read = ReadWholeFile(file_, score_layout::kSize);
   switch (read.outcome) {
-    case FileRead::Outcome::Read:
+    case FileRead::Outcome::Read: {
       table_ = ReadScoreTable(read.bytes);
-      break;
-    case FileRead::Outcome::Missing: {
-      table_ = ScoreTable{};
-      const std::string error = WriteFileAtomically(file_, ScoreTableImage(table_));
-      if (!error.empty()) ui_.ShowError(error);
-      break;
+      if (IsSoundScoreFile(read.bytes)) return Taken::AsItIs;
+      // Rewriting it in place would lose what could not be read.
+      const SetAside aside = SetDamagedFileAside(file_);
+      ui_.ShowError(aside.message);
+      return aside.moved ? Taken::SetAside : Taken::Untouchable;
     }
+    case FileRead::Outcome::Missing:
+      table_ = ScoreTable{};
+      return Taken::Missing;
     case FileRead::Outcome::Failed:
       // Shown empty, but never written over: the list may still be there.
       table_ = ScoreTable{};
       ui_.ShowError(read.error);
-      break;
+      return Taken::Untouchable;
   }
+  return Taken::Untouchable;
+}
+
+void ScoresFile::LoadScores() {
+  const FolderLock lock(file_.parent_path());
+  const Taken taken = ReadFile();
+  if (taken != Taken::Missing && taken != Taken::SetAside) return;
+  const std::string error = WriteFileAtomically(file_, ScoreTableImage(table_));
+  if (!error.empty()) ui_.ShowError(error);
 }
 
 bool ScoresFile::RecordScore(const GameState& state, const std::string& winnerName, int playerCount,
                              AttackMode attackMode, std::int32_t losses) {
   const std::string date = FormatTimeStamp(clock_.Now());
-  const FileRead read = ReadWholeFile(file_, score_layout::kSize);
-  if (read.outcome == FileRead::Outcome::Failed) {
-    ui_.ShowError(read.error);
-    return false;
-  }
-  table_ = read.outcome == FileRead::Outcome::Read ? ReadScoreTable(read.bytes) : ScoreTable{};
+  const FolderLock lock(file_.parent_path());
+  const Taken taken = ReadFile();
+  if (taken == Taken::Untouchable) return false;
   const std::optional<int> category = ScoreCategory(
       state.currentMap, state.capitalCities, state.hiddenTerritories, playerCount, attackMode);
-  if (!category) return false;
-  korvane::RecordScore(table_, *category, winnerName, date, losses);
+  // A damaged file was set aside with the promise of a new one.
+  if (!category && taken != Taken::SetAside) return false;
+  if (category) korvane::RecordScore(table_, *category, winnerName, date, losses);
   const std::string error = WriteFileAtomically(file_, ScoreTableImage(table_));
-  if (!error.empty()) {
-    ui_.ShowError(error);
-    return false;
-  }
-  return true;
+  if (!error.empty()) ui_.ShowError(error);
+  return category && error.empty();
 }
 
 void ScoresFile::RecordWin(const GameState& state, int winner) {

@@ -47,15 +47,18 @@ std::string ScoresTitleOfGame(const GameState& state);
 std::string ScoresOptionsOfGame(const GameState& state);
 
 // The scores list and its file. The file is the authority: every win reads
-// it afresh before changing it.
+// it afresh before changing it, holding a lock on its folder meanwhile so
+// that wins of two running copies of the program are both kept. A damaged
+// file (of another length, or with impossible entries) is set aside under a
+// ".damaged" name and a new one started with what could be read of it.
 class ScoresFile final : public ScoreBook {
  public:
   ScoresFile(std::filesystem::path file, Ui& ui, Clock& clock);
   ScoresFile(const ScoresFile&) = delete;
   ScoresFile& operator=(const ScoresFile&) = delete;
 
-  // Reads the file; a missing one is created empty. A damaged one gives what
-  // it holds and is left as it is until the next win rewrites it.
+  // Reads the file; a missing one is created empty. One that cannot be read
+  // is reported and never written over.
   void LoadScores();
 
   // Records a win in the category of the game's map and options with the
@@ -74,6 +77,10 @@ class ScoresFile final : public ScoreBook {
   ScoresDialog& dialog() { return dialog_; }
 
  private:
+  enum class Taken { AsItIs, Missing, SetAside, Untouchable };
+  // Reads the file into the table, with the folder locked by the caller.
+  Taken ReadFile();
+
   std::filesystem::path file_;
   Ui& ui_;
   Clock& clock_;

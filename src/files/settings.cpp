@@ -3,8 +3,11 @@
 #include "aggregate/game.h"
 #include "files/byte_image.h"
 #include "files/file_io.h"
+#include "platform/text.h"
 
 namespace korvane {
+
+namespace fs = std::filesystem;
 
 using namespace settings_layout;
 
@@ -40,16 +43,31 @@ SettingsImage MakeSettingsImage(const Settings& s) {
   return image;
 }
 
-Settings ReadSettingsImage(std::span<const std::uint8_t> bytes, const Settings& current) {
+namespace {
+
+// Takes the fields of the bytes as ReadSettingsImage says; `possible` is
+// cleared when a field holds a value this program never writes.
+Settings ReadFields(std::span<const std::uint8_t> bytes, const Settings& current, bool& possible) {
   Settings s = current;
+  possible = bytes.size() == kSize;
   const auto has = [&](std::size_t offset, std::size_t size) {
     return offset + size <= bytes.size();
   };
   const auto colour = [&](std::size_t offset, std::uint32_t& out) {
-    if (has(offset, 4) && GetUint32(bytes, offset) <= 0x00FFFFFFu) out = GetUint32(bytes, offset);
+    if (!has(offset, 4)) return;
+    if (GetUint32(bytes, offset) <= 0x00FFFFFFu) {
+      out = GetUint32(bytes, offset);
+    } else {
+      possible = false;
+    }
   };
   const auto flag = [&](std::size_t offset, bool& out) {
-    if (has(offset, 1) && bytes[offset] <= 1) out = bytes[offset] == 1;
+    if (!has(offset, 1)) return;
+    if (bytes[offset] <= 1) {
+      out = bytes[offset] == 1;
+    } else {
+      possible = false;
+    }
   };
 
   for (int k = 1; k <= kColours; ++k) {
@@ -64,36 +82,77 @@ Settings ReadSettingsImage(std::span<const std::uint8_t> bytes, const Settings& 
   if (has(kFast, 1) && has(kFastest, 1)) {
     const SpeedFlags speed{bytes[kFast] == 1, bytes[kVeryFast] == 1, bytes[kFastest] == 1};
     const bool bytes_ok = bytes[kFast] <= 1 && bytes[kVeryFast] <= 1 && bytes[kFastest] <= 1;
-    if (bytes_ok && speed == ToSpeedFlags(SpeedOf(speed))) s.gameSpeed = speed;
+    if (bytes_ok && speed == ToSpeedFlags(SpeedOf(speed))) {
+      s.gameSpeed = speed;
+    } else {
+      possible = false;
+    }
   }
-  if (has(kScreenLayout, 1) && bytes[kScreenLayout] <= 1) {
-    s.screenLayout = bytes[kScreenLayout] == 1 ? ScreenLayout::Large : ScreenLayout::Small;
-  }
+  bool large = s.screenLayout == ScreenLayout::Large;
+  flag(kScreenLayout, large);
+  s.screenLayout = large ? ScreenLayout::Large : ScreenLayout::Small;
   if (has(kLastFilePath, kPathWidth)) {
+    // A path that is no UTF-8 cannot have come from a file dialog; it is
+    // dropped, but the rest of the file is good.
     std::string path = GetText(bytes, kLastFilePath, kPathWidth);
-    if (!path.empty()) s.lastFilePath = std::move(path);
+    if (!path.empty() && IsValidUtf8(path)) s.lastFilePath = std::move(path);
   }
   return s;
+}
+
+}  // namespace
+
+Settings ReadSettingsImage(std::span<const std::uint8_t> bytes, const Settings& current) {
+  bool possible = true;
+  return ReadFields(bytes, current, possible);
+}
+
+bool IsSoundSettingsFile(std::span<const std::uint8_t> bytes) {
+  bool possible = true;
+  ReadFields(bytes, Settings{}, possible);
+  return possible;
 }
 
 void LoadSettings(SettingsFile& settings, int screenWidth, Ui& ui) {
   const FileRead read = ReadWholeFile(settings.path, kSize);
   switch (read.outcome) {
-    case FileRead::Outcome::Read:
+    case FileRead::Outcome::Read: {
+      const std::string folderBefore = settings.values.lastFilePath;
       settings.values = ReadSettingsImage(read.bytes, settings.values);
+      // A folder since removed would open the file dialogs nowhere.
+      std::error_code ec;
+      if (!fs::is_directory(fs::path(settings.values.lastFilePath).parent_path(), ec)) {
+        settings.values.lastFilePath = folderBefore;
+      }
+      settings.fileKept = false;
+      if (IsSoundSettingsFile(read.bytes)) break;
+      // Written over in place, whatever could not be read would be lost.
+      const SetAside aside = SetDamagedFileAside(settings.path);
+      if (aside.moved) {
+        ui.ShowError(aside.message);
+        SaveSettings(settings, ui);
+      } else {
+        ui.ShowError(aside.message + kSettingsNotSaved);
+        settings.fileKept = true;
+      }
       break;
+    }
     case FileRead::Outcome::Missing:
+      settings.fileKept = false;
       SaveSettings(settings, ui);
       break;
     case FileRead::Outcome::Failed:
       // Kept as it is: replacing a file we could not read might lose it.
-      ui.ShowError(read.error);
+      // Told once, though start-up reads the file twice.
+      if (!settings.fileKept) ui.ShowError(read.error + kSettingsNotSaved);
+      settings.fileKept = true;
       break;
   }
   if (screenWidth <= 800) settings.values.screenLayout = ScreenLayout::Small;
 }
 
 bool SaveSettings(const SettingsFile& settings, Ui& ui) {
+  if (settings.fileKept) return false;
   const std::string error = WriteFileAtomically(settings.path, MakeSettingsImage(settings.values));
   if (!error.empty()) ui.ShowError(error);
   return error.empty();

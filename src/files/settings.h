@@ -67,21 +67,39 @@ SettingsImage MakeSettingsImage(const Settings& settings);
 
 // Every field the bytes supply in full and with a possible value replaces the
 // one in `current`; the others (a short file, a flag that is neither 0 nor 1,
-// a colour with its top byte set, a speed no command sets) keep it.
+// a colour with its top byte set, a speed no command sets, a path that is no
+// UTF-8) keep it.
 Settings ReadSettingsImage(std::span<const std::uint8_t> bytes, const Settings& current);
+
+// Whether the bytes are a whole settings file this program could have
+// written: its exact length and every field a possible value.
+bool IsSoundSettingsFile(std::span<const std::uint8_t> bytes);
+
+// Added to the report of a settings file that cannot be read.
+inline constexpr const char* kSettingsNotSaved =
+    " It is left as it is, and settings changed now are not saved.";
 
 // The running settings and the file that mirrors them.
 struct SettingsFile {
   std::filesystem::path path;
   Settings values;
+  // Set when the file could not be read (no permission, a folder or a pipe
+  // in its place) or a damaged one could not be set aside: it is never
+  // written over in this run.
+  bool fileKept = false;
 };
 
 // Reads the file into the running values, or creates it from them when it is
-// missing. On screens 800 pixels wide or less the layout becomes Small
-// whatever the file says; the file keeps its value until the next save.
+// missing. A damaged file (of another length or with impossible values)
+// gives what it holds, is reported once, set aside as "<name>.damaged" and a
+// new one written; an unreadable one is reported and kept. A last file whose
+// folder does not exist leaves the dialogs at the folder they had. On
+// screens 800 pixels wide or less the layout becomes Small whatever the file
+// says; the file keeps its value until the next save.
 void LoadSettings(SettingsFile& settings, int screenWidth, Ui& ui);
 
-// Writes the running values; a failure is reported and the values stay.
+// Writes the running values; a failure is reported and the values stay. A
+// file kept since start-up is left alone.
 bool SaveSettings(const SettingsFile& settings, Ui& ui);
 
 // The same for a game: its speed is taken from and written into the state.

@@ -5,6 +5,7 @@
 
 #include "aggregate/game.h"
 #include "game/moves.h"
+#include "platform/lan_playback.h"
 #include "playback/queues.h"
 
 namespace korvane {
@@ -237,6 +238,10 @@ void CardsCommand(Game& game, std::optional<int> choice) {
   s.mustTradeCards = 0;
   s.cardsTradable = YesNo::No;
   TakeTurnSnapshot(game, s.currentPlayer);
+  if (game.lan) {
+    game.exchange = {trade.cards, trade.armies, s.currentPlayer};
+    game.lan->CardsTraded(game);
+  }
 }
 
 }  // namespace korvane

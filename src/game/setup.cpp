@@ -10,6 +10,7 @@
 #include "game/continents.h"
 #include "game/player_labels.h"
 #include "maps/map_selection.h"
+#include "platform/lan_playback.h"
 #include "playback/army_prompt.h"
 #include "playback/display.h"
 #include "playback/queues.h"
@@ -331,6 +332,12 @@ bool PlaceInitialArmies(Game& game, int territory) {
 
 bool MoveInitialPlacementOn(Game& game) {
   GameState& s = game.state;
+  if (game.lan) {  // on the LAN the host decides who places next
+    if (s.QuickMode()) SetStatusText(game, " ");
+    s.phase = TurnPhase::None;
+    game.lan->InitialPlacementDone(game);
+    return false;
+  }
   if (s.QuickMode()) SetStatusText(game, " ");
   Advance(s);
   bool over = s.setupRound > s.playerCount;

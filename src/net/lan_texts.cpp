@@ -17,3 +17,11 @@ const char* ReceiveErrorText() {
 }
 
 }  // namespace korvane
+
+namespace korvane::lan_text {
+
+std::string WonText(const std::string& name, int losses) {
+  return name + " has won the game ! , " + std::to_string(losses) + " losses. ";
+}
+
+}  // namespace korvane::lan_text

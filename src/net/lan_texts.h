@@ -24,3 +24,28 @@ std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind);
 const char* ReceiveErrorText();
 
 }  // namespace korvane
+
+namespace korvane::lan_text {
+inline constexpr const char* kWaitingForJoiners = "Waiting for others to join... ";
+inline constexpr const char* kPressF2 =
+    "Waiting for others to join...   Press F2 to begin with current players.";
+inline constexpr const char* kWaitingForHost = "Waiting for host to start game... ";
+inline constexpr const char* kNoServer =
+    "ERROR - Couldn't find Korvane server game. Be sure to start the server first.";
+inline constexpr const char* kSearching = "Searching for available games... ";
+inline constexpr const char* kPlayerLimits =
+    "Maximum amount of players allowed - 5, minimum amount of players allowed - 3";
+inline constexpr const char* kComputersQuestion = "How many computer players do you want?";
+inline constexpr const char* kNobodyJoined = "No player has joined yet.";
+inline constexpr const char* kPlacing = ", initial army placement.";
+inline constexpr const char* kToPlay = " to play..";
+inline constexpr const char* kPlacementPrompt =
+    "Select a territory for initial army placement, available: ";
+inline constexpr const char* kCapitalPrompt = "Select your capital city.";
+inline constexpr const char* kNetworkErrors = "Network errors, End of Game.";
+inline constexpr const char* kHostQuit = "Server player has quit the game, End of Game.";
+inline constexpr const char* kJoinerQuit = " has quit the game, End of Game.";
+inline constexpr const char* kOtherJoinerQuit = ", has quit the game, End of Game.";
+// "%s has won the game ! , %d losses. "
+std::string WonText(const std::string& name, int losses);
+}  // namespace korvane::lan_text

@@ -108,35 +108,35 @@ std::string BuildProbeMessage() {
   return CodeText(MsgCode::Probe);
 }
 
-std::string BuildStateMessage(MsgCode code, const GameState& state, const LanPresentation& shown) {
-  return WithSnapshot(code, BuildSnapshot(state, shown));
+std::string BuildStateMessage(MsgCode code, const Game& game, const MessageSubject& shown) {
+  return WithSnapshot(code, BuildSnapshot(game, shown));
 }
 
-std::string BuildTerritoryMessage(MsgCode code, const GameState& state, LanPresentation& shown,
+std::string BuildTerritoryMessage(MsgCode code, const Game& game, MessageSubject& shown,
                                   int territory, bool marked) {
   shown.subjectTerritory = territory;
   shown.drawMarked = marked;
-  return BuildStateMessage(code, state, shown);
+  return BuildStateMessage(code, game, shown);
 }
 
-std::string BuildReplayTerritoryMessage(const GameState& state, LanPresentation& shown,
-                                        int territory, TerritoryState shownState, bool highlight) {
+std::string BuildReplayTerritoryMessage(const Game& game, MessageSubject& shown, int territory,
+                                        TerritoryState shownState, bool highlight) {
   shown.subjectTerritory = territory;
   shown.shownOwner = shownState.owner;
   shown.shownArmies = shownState.armies;
   shown.shownHighlight = highlight;
-  return BuildStateMessage(MsgCode::TerritoryReplayed, state, shown);
+  return BuildStateMessage(MsgCode::TerritoryReplayed, game, shown);
 }
 
-std::string BuildContinentMessage(MsgCode code, const GameState& state, LanPresentation& shown,
+std::string BuildContinentMessage(MsgCode code, const Game& game, MessageSubject& shown,
                                   int continent) {
   shown.continentNumber = continent;
-  return BuildStateMessage(code, state, shown);
+  return BuildStateMessage(code, game, shown);
 }
 
-std::string BuildPlayerMessage(MsgCode code, const GameState& state, const LanPresentation& shown,
+std::string BuildPlayerMessage(MsgCode code, const Game& game, const MessageSubject& shown,
                                int player) {
-  return WithSnapshot(code, BuildSnapshotAs(state, shown, player));
+  return WithSnapshot(code, BuildSnapshotAs(game, shown, player));
 }
 
 }  // namespace korvane

@@ -98,25 +98,25 @@ void ApplyRoster(GameState& state, const Roster& roster);
 std::string BuildProbeMessage();
 
 // Any code of the snapshot shape, with the snapshot of the state as it is.
-std::string BuildStateMessage(MsgCode code, const GameState& state, const LanPresentation& shown);
+std::string BuildStateMessage(MsgCode code, const Game& game, const MessageSubject& shown);
 
 // 1003 and 1006: the territory just drawn becomes the subject, `marked` as
 // it was drawn.
-std::string BuildTerritoryMessage(MsgCode code, const GameState& state, LanPresentation& shown,
+std::string BuildTerritoryMessage(MsgCode code, const Game& game, MessageSubject& shown,
                                   int territory, bool marked);
 
 // 1017: a replayed territory update, with the owner, armies and highlight the
 // replay shows, which may lag the true state.
-std::string BuildReplayTerritoryMessage(const GameState& state, LanPresentation& shown,
-                                        int territory, TerritoryState shownState, bool highlight);
+std::string BuildReplayTerritoryMessage(const Game& game, MessageSubject& shown, int territory,
+                                        TerritoryState shownState, bool highlight);
 
 // 1023 to 1026: the continent the highlight is about.
-std::string BuildContinentMessage(MsgCode code, const GameState& state, LanPresentation& shown,
+std::string BuildContinentMessage(MsgCode code, const Game& game, MessageSubject& shown,
                                   int continent);
 
 // 1008, 1009, 1012 and 1021 name a player other than the current one: the
 // snapshot carries `player` as current player; the state keeps its own.
-std::string BuildPlayerMessage(MsgCode code, const GameState& state, const LanPresentation& shown,
+std::string BuildPlayerMessage(MsgCode code, const Game& game, const MessageSubject& shown,
                                int player);
 
 }  // namespace korvane

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstddef>
 
+#include "aggregate/game.h"
+#include "maps/map_definition.h"
+
 namespace korvane {
 
 namespace {
@@ -21,15 +24,32 @@ constexpr std::int32_t Power10(int n) {
   return v;
 }
 
+constexpr char kBase64[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+
+// The largest value a field of `width` holds in the extended form.
+constexpr std::int64_t ExtendedMost(int width) {
+  std::int64_t v = 1;
+  for (int i = 1; i < width; ++i) v *= 64;
+  return Power10(width) + v - 1;
+}
+
+int Base64Digit(char c) {
+  for (int i = 0; i < 64; ++i) {
+    if (kBase64[i] == c) return i;
+  }
+  return -1;
+}
+
 // Appends fields left to right; the layout's offsets follow from the widths.
 class FieldWriter {
  public:
   explicit FieldWriter(std::string& out) : out_(out) {}
 
-  // Right-aligned, space-filled. Capped so the text never exceeds the width:
-  // a too-wide value would shift every later field.
+  // Right-aligned, space-filled; never wider than the field, which would
+  // shift every later field.
   void Number(std::int32_t value, int width) {
     const std::int32_t most = Power10(width) - 1;
+    if (value > most && width > 1) return Extended(value, width);
     const std::int32_t least = width == 1 ? 0 : -(Power10(width - 1) - 1);
     value = std::clamp(value, least, most);
     char digits[12];
@@ -42,6 +62,21 @@ class FieldWriter {
   void Flag(bool set) { out_.push_back(set ? '1' : '0'); }
   void Char(char c) { out_.push_back(c); }
 
+ private:
+  // '#' and width - 1 base-64 digits of the amount above the decimal range.
+  void Extended(std::int32_t value, int width) {
+    const std::int64_t most = ExtendedMost(width);
+    std::int64_t rest = std::min<std::int64_t>(value, most) - Power10(width);
+    std::string digits(static_cast<std::size_t>(width - 1), '0');
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+      *it = kBase64[rest % 64];
+      rest /= 64;
+    }
+    out_.push_back('#');
+    out_.append(digits);
+  }
+
+ public:
   void Text(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     text = text.substr(0, w);
@@ -63,6 +98,9 @@ class FieldReader {
     std::string_view f = Take(width);
     std::size_t i = 0;
     while (i < f.size() && f[i] == ' ') ++i;
+    if (i == 0 && f.size() == static_cast<std::size_t>(width) && f[0] == '#') {
+      return Extended(f.substr(1), width);
+    }
     bool negative = false;
     if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
     std::int32_t v = 0;  // at most six digits: no overflow
@@ -87,6 +125,17 @@ class FieldReader {
   }
 
  private:
+  // A damaged extended field reads as -1, which every check refuses.
+  static std::int32_t Extended(std::string_view digits, int width) {
+    std::int64_t v = 0;
+    for (char c : digits) {
+      const int d = Base64Digit(c);
+      if (d < 0) return -1;
+      v = v * 64 + d;
+    }
+    return static_cast<std::int32_t>(std::min(v + Power10(width), ExtendedMost(width)));
+  }
+
   std::string_view Take(int width) {
     const auto w = static_cast<std::size_t>(width);
     std::string_view f = pos_ < text_.size() ? text_.substr(pos_, w) : std::string_view{};
@@ -98,8 +147,8 @@ class FieldReader {
   std::size_t pos_ = 0;
 };
 
-void WriteSnapshot(std::string& out, const GameState& s, const LanPresentation& shown,
-                   int currentPlayer) {
+void WriteSnapshot(std::string& out, const GameState& s, const CardExchange& exchange,
+                   const MessageSubject& shown, int currentPlayer) {
   FieldWriter w(out);
   w.Number(currentPlayer, 1);
   for (int t = 1; t <= L::kTerritories; ++t) {
@@ -126,9 +175,9 @@ void WriteSnapshot(std::string& out, const GameState& s, const LanPresentation& 
   w.Flag(shown.drawMarked);
   w.Number(shown.subjectTerritory, 3);
   w.Number(s.setupRound, 4);
-  for (std::int32_t c : shown.exchange.cards) w.Number(c, 2);
-  w.Number(shown.exchange.armies, 2);
-  w.Number(shown.exchange.player, 2);
+  for (std::int32_t c : exchange.cardsGivenUp) w.Number(c, 2);
+  w.Number(exchange.armiesReceived, 2);
+  w.Number(exchange.player, 2);
   w.Number(shown.shownArmies, 4);
   w.Number(shown.shownOwner, 1);
   w.Number(shown.continentNumber, 2);
@@ -141,17 +190,58 @@ bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) {
   return v >= lo && v <= hi;
 }
 
-}  // namespace
-
-std::string BuildSnapshot(const GameState& state, const LanPresentation& shown) {
-  return BuildSnapshotAs(state, shown, state.currentPlayer);
+// Every snapshot is sent after the deal: each territory of the map has an
+// owner of the game and an army, and each player's counters follow from them.
+std::string_view CheckBookkeeping(const DecodedSnapshot& d, int mapTerritories) {
+  const MapDefinition& def = MapDefinitionFor(SnapshotMap(d));
+  Table<std::int32_t, L::kPlayers> owned;
+  for (int t = 1; t <= mapTerritories; ++t) {
+    const TerritoryState& ts = d.territories[t];
+    if (ts.owner < 1) return "territory owner";
+    if (ts.armies < 1) return "territory armies";
+    ++owned[ts.owner];
+  }
+  for (int p = 1; p <= d.playerCount; ++p) {
+    const SnapshotPlayer& sp = d.players[p];
+    if (sp.territoryCountOwned != owned[p]) return "territoryCountOwned";
+    std::int32_t bonus = 0;
+    for (int c = 1; c <= L::kContinents; ++c) {
+      bool whole = c <= def.numbers.continentCount;
+      if (whole) {
+        const ContinentDef& cd = def.continents[static_cast<std::size_t>(c - 1)];
+        for (int i = 0; i < cd.memberCount && whole; ++i) {
+          whole = d.territories[cd.members[static_cast<std::size_t>(i)]].owner == p;
+        }
+        if (whole) bonus += cd.bonus;
+      }
+      if (sp.continentOwned[c] != (whole ? 1 : 0)) return "continentOwned";
+    }
+    if (sp.continentBonus != bonus) return "continentBonus";
+  }
+  return {};
 }
 
-std::string BuildSnapshotAs(const GameState& state, const LanPresentation& shown, int player) {
+}  // namespace
+
+std::string BuildSnapshot(const GameState& state, const CardExchange& exchange,
+                          const MessageSubject& subject) {
+  return BuildSnapshotAs(state, exchange, subject, state.currentPlayer);
+}
+
+std::string BuildSnapshot(const Game& game, const MessageSubject& subject) {
+  return BuildSnapshot(game.state, game.exchange, subject);
+}
+
+std::string BuildSnapshotAs(const GameState& state, const CardExchange& exchange,
+                            const MessageSubject& subject, int player) {
   std::string out;
   out.reserve(L::kMaxSnapshotLength);
-  WriteSnapshot(out, state, shown, player);
+  WriteSnapshot(out, state, exchange, subject, player);
   return out;
+}
+
+std::string BuildSnapshotAs(const Game& game, const MessageSubject& subject, int player) {
+  return BuildSnapshotAs(game.state, game.exchange, subject, player);
 }
 
 DecodedSnapshot DecodeSnapshot(std::string_view snapshot) {
@@ -179,13 +269,13 @@ DecodedSnapshot DecodeSnapshot(std::string_view snapshot) {
   d.attackMode = AttackModeFromChar(r.Char());
   d.hiddenTerritories = r.Flag();
   d.capitalCities = r.Flag();
-  LanPresentation& shown = d.presentation;
+  MessageSubject& shown = d.subject;
   shown.drawMarked = r.Flag();
   shown.subjectTerritory = r.Number(3);
   d.setupRound = r.Number(4);
-  for (std::int32_t& c : shown.exchange.cards) c = r.Number(2);
-  shown.exchange.armies = r.Number(2);
-  shown.exchange.player = r.Number(2);
+  for (std::int32_t& c : d.exchange.cardsGivenUp) c = r.Number(2);
+  d.exchange.armiesReceived = r.Number(2);
+  d.exchange.player = r.Number(2);
   shown.shownArmies = r.Number(4);
   shown.shownOwner = r.Number(1);
   shown.continentNumber = r.Number(2);
@@ -238,21 +328,29 @@ std::string_view CheckSnapshot(const DecodedSnapshot& d) {
   }
   // Cards move between the pile and the hands; none are ever added.
   if (cardsInPlay > kDeckSize) return "card count";
+  if (std::string_view bad = CheckBookkeeping(d, mapTerritories); !bad.empty()) return bad;
 
   if (d.setupRound < 0) return "setupRound";
-  const LanPresentation& shown = d.presentation;
+  const MessageSubject& shown = d.subject;
   if (!InRange(shown.subjectTerritory, 0, mapTerritories)) return "SubjectTerritory";
-  for (std::int32_t c : shown.exchange.cards) {
+  for (std::int32_t c : d.exchange.cardsGivenUp) {
     if (c < 0) return "ExchangeRecord";
   }
-  if (shown.exchange.armies < 0 || !InRange(shown.exchange.player, 0, n)) return "ExchangeRecord";
+  if (d.exchange.armiesReceived < 0 || !InRange(d.exchange.player, 0, n)) {
+    return "ExchangeRecord";
+  }
   if (shown.shownArmies < 0) return "shown armies";
   if (!InRange(shown.shownOwner, 0, n)) return "shown owner";
   if (!InRange(shown.continentNumber, 0, L::kContinents)) return "continent number";
   return {};
 }
 
-SnapshotLoad ApplySnapshot(GameState& s, LanPresentation& shown, std::string_view snapshot) {
+SnapshotLoad ApplySnapshot(Game& game, MessageSubject& subject, std::string_view snapshot) {
+  return ApplySnapshot(game.state, game.exchange, subject, snapshot);
+}
+
+SnapshotLoad ApplySnapshot(GameState& s, CardExchange& exchange, MessageSubject& shown,
+                           std::string_view snapshot) {
   DecodedSnapshot d = DecodeSnapshot(snapshot);
   if (std::string_view bad = CheckSnapshot(d); !bad.empty()) return {false, bad};
 
@@ -278,7 +376,8 @@ SnapshotLoad ApplySnapshot(GameState& s, LanPresentation& shown, std::string_vie
   s.capitalCities = d.capitalCities;
   s.setupRound = d.setupRound;
   for (int p = 1; p <= d.playerCount; ++p) s.playerNames[p] = std::move(d.playerNames[p]);
-  shown = d.presentation;
+  shown = d.subject;
+  exchange = d.exchange;
 
   s.displayTable = s.territories;
   s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui.h"
 #include "state/enums.h"
 #include "state/game_state.h"
 #include "state/table.h"
 
 namespace korvane {
+
+struct Game;
 
 // The fixed-width text image of the game state that most LAN messages carry.
 // Every field has a fixed offset, so both ends agree without any delimiter.
@@ -47,25 +50,18 @@ constexpr std::size_t SnapshotLength(int names) {
 constexpr std::size_t kMaxSnapshotLength = SnapshotLength(kPlayers);
 }  // namespace snapshot_layout
 
-// The last card trade, as the card window shows it.
-struct ExchangeRecord {
-  std::array<std::int32_t, kCardKinds> cards{};  // by CardKind
-  std::int32_t armies = 0;
-  std::int32_t player = 0;
-  friend constexpr bool operator==(const ExchangeRecord&, const ExchangeRecord&) = default;
-};
-
-// What a message says about the one change it names. These travel in every
-// snapshot but are presentation, not game state; the LAN side keeps them.
-struct LanPresentation {
+// What one message is about, beyond the game itself: the sender sets it just
+// before building the snapshot, the receiver reads it for the one display
+// step the message names. The traded cards travel too, from and into
+// Game::exchange, where the card window reads them.
+struct MessageSubject {
   bool drawMarked = false;            // the subject territory is drawn marked
   std::int32_t subjectTerritory = 0;  // the territory the message is about
-  ExchangeRecord exchange;
-  std::int32_t shownArmies = 0;  // as replayed, which may lag the true state
+  std::int32_t shownArmies = 0;       // as replayed, which may lag the true state
   std::int32_t shownOwner = 0;
   bool shownHighlight = false;
   std::int32_t continentNumber = 0;  // the continent (un)highlighted
-  friend constexpr bool operator==(const LanPresentation&, const LanPresentation&) = default;
+  friend constexpr bool operator==(const MessageSubject&, const MessageSubject&) = default;
 };
 
 // Player p of a snapshot: the part of the PlayerSlot that travels.
@@ -92,22 +88,31 @@ struct DecodedSnapshot {
   AttackMode attackMode = AttackMode::DiceLike;
   bool hiddenTerritories = false;
   bool capitalCities = false;
-  LanPresentation presentation;
+  MessageSubject subject;
+  CardExchange exchange;
   std::int32_t setupRound = 0;
   Table<std::string, snapshot_layout::kPlayers> playerNames;  // 1..playerCount
   friend bool operator==(const DecodedSnapshot&, const DecodedSnapshot&) = default;
 };
 
-// Writes the state in the fixed layout: 464 + 20 * playerCount characters.
-// A value wider than its field is capped at the widest the field holds, so
-// no later field ever moves; names beyond the fifth are not written.
-std::string BuildSnapshot(const GameState& state, const LanPresentation& shown);
+// Writes the state in the fixed layout: 464 + 20 * playerCount characters;
+// names beyond the fifth are not written. No field ever grows or shrinks. A
+// value too large for its decimal field (a territory of 10,000 armies in a
+// very long game) is written in the same width as '#' and base-64 digits
+// counting on from the field's decimal end, so it still arrives whole; only
+// beyond that, or in one-character fields, is it capped.
+std::string BuildSnapshot(const GameState& state, const CardExchange& exchange,
+                          const MessageSubject& subject);
+std::string BuildSnapshot(const Game& game, const MessageSubject& subject);
 
 // As BuildSnapshot, but with `currentPlayer` written as `player`: messages
 // that name a player other than the one whose turn it is.
-std::string BuildSnapshotAs(const GameState& state, const LanPresentation& shown, int player);
+std::string BuildSnapshotAs(const GameState& state, const CardExchange& exchange,
+                            const MessageSubject& subject, int player);
+std::string BuildSnapshotAs(const Game& game, const MessageSubject& subject, int player);
 
-// Reads every field: spaces and missing fields read as 0, a flag is set
+// Reads every field: spaces and missing fields read as 0, '#' fields as
+// written above, a flag is set
 // unless it is "0", the attack mode is OneForOne only for 'j', names lose
 // their trailing spaces. Never fails; CheckSnapshot judges the result.
 DecodedSnapshot DecodeSnapshot(std::string_view snapshot);
@@ -116,8 +121,11 @@ DecodedSnapshot DecodeSnapshot(std::string_view snapshot);
 // which only Europe has.
 MapId SnapshotMap(const DecodedSnapshot& snapshot);
 
-// Empty when every field lies in its range, else the name of the first
-// field that does not.
+// Empty when every field lies in its range and the bookkeeping agrees with
+// the board (territory counts, army totals, continent flags and bonuses of
+// the players in the game), else the name of the first field that does not.
+// The rules trust that bookkeeping: counts of 0 on an owned board would
+// leave no player to hand the turn to.
 std::string_view CheckSnapshot(const DecodedSnapshot& snapshot);
 
 struct SnapshotLoad {
@@ -125,11 +133,13 @@ struct SnapshotLoad {
   std::string_view refusedField;  // set when refused; for logs and tests
 };
 
-// Loads a received snapshot into the state and the LAN presentation, after
-// checking it: a snapshot with any field out of range is refused whole and
-// leaves both untouched (the caller shows ReceiveErrorText()). On loading,
+// Loads a received snapshot into the game (its state and the traded cards)
+// and the message's subject, after checking it: a snapshot CheckSnapshot
+// refuses leaves all of them untouched (the caller reports it). On loading,
 // the display table takes the territory table and `computerAttackMargin`
 // follows the attack mode. Nothing outside the snapshot changes.
-SnapshotLoad ApplySnapshot(GameState& state, LanPresentation& shown, std::string_view snapshot);
+SnapshotLoad ApplySnapshot(GameState& state, CardExchange& exchange, MessageSubject& subject,
+                           std::string_view snapshot);
+SnapshotLoad ApplySnapshot(Game& game, MessageSubject& subject, std::string_view snapshot);
 
 }  // namespace korvane

@@ -27,6 +27,7 @@ struct CardExchange {
   std::array<std::int32_t, 4> cardsGivenUp{};  // by CardKind
   std::int32_t armiesReceived = 0;
   std::int32_t player = 0;
+  friend bool operator==(const CardExchange&, const CardExchange&) = default;
 };
 
 // Everything the rules ask of the window. The core calls it and never waits

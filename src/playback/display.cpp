@@ -1,12 +1,14 @@
 #include "playback/display.h"
 
 #include "aggregate/game.h"
+#include "platform/lan_playback.h"
 
 namespace korvane {
 
 void DrawTerritory(Game& game, int territory, bool highlighted) {
   game.state.territoryMark[territory] = ToYesNo(highlighted);
   game.UI().DrawTerritory(territory, highlighted);
+  if (game.lan) game.lan->TerritoryDrawn(game, territory, highlighted);
 }
 
 void DrawTerritoryOpenly(Game& game, int territory, bool highlighted) {

@@ -9,6 +9,7 @@
 #include "game/player_labels.h"
 #include "game/reinforcements.h"
 #include "game/setup.h"
+#include "platform/lan_playback.h"
 #include "playback/display.h"
 #include "playback/queues.h"
 
@@ -101,7 +102,10 @@ void EndTurn(Game& game) {
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territoryMark[t] == YesNo::Yes) DrawTerritory(game, t, false);
   }
-  if (IsLanGame(s)) return;  // the LAN conversation hands the turn on
+  if (IsLanGame(s)) {  // the LAN conversation hands the turn on
+    if (game.lan) game.lan->TurnEnded(game);
+    return;
+  }
   if (s.QuickMode()) AddMessage(game, " ");
   AddMessageEntry(game, MessageKind::ComputersTurns);
 }

@@ -6,6 +6,7 @@
 #include "files/game_files.h"
 #include "game/setup.h"
 #include "maps/map_selection.h"
+#include "platform/text.h"
 #include "turns/lifecycle.h"
 #include "turns/timer_tick.h"
 
@@ -30,11 +31,8 @@ void NameComputers(GameState& s, int from, int to) {
 }
 
 // At most 20 bytes, never cutting a character in two.
-std::string Limited(std::string name) {
-  if (name.size() <= kNameLimit) return name;
-  std::size_t end = kNameLimit;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-  return name.substr(0, end);
+std::string Limited(const std::string& name) {
+  return std::string(Utf8Prefix(name, kNameLimit));
 }
 
 enum class Step { Done, Restart, Leave };

@@ -3,8 +3,8 @@
 #include "aggregate/game.h"
 #include "game/computer_placement.h"
 #include "game/moves.h"
+#include "platform/lan_playback.h"
 #include "playback/display.h"
-#include "turns/lan_seam.h"
 #include "turns/lifecycle.h"
 
 namespace korvane {
@@ -39,6 +39,7 @@ void EndOfGameShown(Game& game) {
 
 void PlayAction(Game& game, const QueuedAction& e) {
   GameState& s = game.state;
+  if (game.lan) game.lan->EntryStarting(game, true, e);
   switch (static_cast<ActionKind>(e.kind)) {
     case ActionKind::Territory: {
       const int t = e.args[1];
@@ -105,6 +106,7 @@ void MarkMembers(Game& game, int continent, bool marked) {
 
 void PlayMessage(Game& game, const QueuedAction& e) {
   GameState& s = game.state;
+  if (game.lan) game.lan->EntryStarting(game, false, e);
   switch (static_cast<MessageKind>(e.kind)) {
     case MessageKind::Text:
       SetStatusText(game, e.text);

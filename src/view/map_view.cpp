@@ -50,6 +50,7 @@ MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidg
     : QWidget(parent), folders_(folders), screen_(screen) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setWhatsThis(QString::fromUtf8(kMapWhatsThis));
   game_.ui = this;
   game_.random = &random_;
   game_.clock = &clock_;
@@ -59,17 +60,18 @@ MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidg
   context_.coloursDialog = true;
 #endif
   settings_.values = DefaultSettings(screen.width, folders.games);
-  renderer_.options.largeMetrics = screen.largeMetrics;
+  options_.largeMetrics = screen.largeMetrics;
   cardWindow_ = std::make_unique<CardWindowHolder>(this);
   connect(&timer_, &QTimer::timeout, this, &MapView::TimerTick);
   BuildActions();
-  SyncDisplayOptions();
-  setFixedSize(MapSize(renderer_.options.layout));
+  Load();
+  setFixedSize(MapSize(options_.layout));
+  PrepareFirstImage();
 }
 
 MapView::~MapView() = default;
 
-void MapView::Start() {
+void MapView::Load() {
   Deliver([this] {
     if (EnsureDataFolder(folders_.data, *this)) {
       settings_.path = SettingsFilePath(folders_.data);
@@ -80,8 +82,54 @@ void MapView::Start() {
     scores_->LoadScores();
     game_.scores = scores_.get();
     context_.scores = scores_.get();
-    MarkImageStale();
   });
+}
+
+// Reading the pictures and composing the map take longer than building the
+// frame around it, so the first image is made on a worker while the frame
+// is built and shown. Nothing changes the game until the worker is joined:
+// every event and every drawing joins it first.
+void MapView::PrepareFirstImage() {
+  const DisplayOptions options = options_;
+  const PlayerColours colours = colours_;
+  const Game& game = game_;
+  preparing_ = std::async(std::launch::async, [options, colours, &game] {
+    auto renderer = std::make_unique<MapRenderer>();
+    renderer->options = options;
+    renderer->colours = colours;
+    renderer->Rebuild(game);
+    return renderer;
+  });
+}
+
+MapRenderer& MapView::renderer() {
+  if (preparing_.valid()) {
+    renderer_ = preparing_.get();
+    // The picture was composed in full: the timer starts as after any
+    // full repaint.
+    StartTimer(PlaybackInterval(game_));
+  }
+  if (!renderer_) renderer_ = std::make_unique<MapRenderer>();
+  ApplyDisplayOptions();
+  return *renderer_;
+}
+
+void MapView::ApplyDisplayOptions() {
+  MapRenderer& r = *renderer_;
+  const DisplayOptions& o = options_;
+  const bool same = r.options.solidBackground == o.solidBackground &&
+                    r.options.backgroundColour == o.backgroundColour &&
+                    r.options.smilies == o.smilies && r.options.layout == o.layout &&
+                    r.options.largeMetrics == o.largeMetrics && r.colours.values == colours_.values;
+  if (same) return;
+  r.options = o;
+  r.colours = colours_;
+  r.MarkImageStale();
+}
+
+void MapView::AnnounceState() {
+  RefreshCommands();
+  emit panesChanged(Q(CardsPaneText(game_.state)), Q(LossesPaneText(game_.state)));
 }
 
 QSize MapView::MapSize(ScreenLayout layout) {
@@ -92,8 +140,7 @@ QSize MapView::MapSize(ScreenLayout layout) {
 
 void MapView::MapClick(QPoint at) {
   Deliver([this, at] {
-    const LabelContext ctx{game_.state.currentMap, renderer_.options.layout,
-                           renderer_.options.largeMetrics};
+    const LabelContext ctx{game_.state.currentMap, options_.layout, options_.largeMetrics};
     OnMapClick(game_, ctx, at.x(), at.y());
   });
 }
@@ -136,6 +183,7 @@ bool MapView::MayClose() {
 }
 
 void MapView::Deliver(std::function<void()> call, bool tick) {
+  if (preparing_.valid()) renderer();
   if (inCore_) {
     // Ticks that pile up behind a dialog are one tick late, not many.
     if (tick && !held_.empty() && held_.back().tick) return;
@@ -159,28 +207,26 @@ void MapView::Run(const std::function<void()>& call) {
 
 void MapView::AfterEvent() {
   SyncDisplayOptions();
-  RefreshCommands();
-  emit panesChanged(Q(CardsPaneText(game_.state)), Q(LossesPaneText(game_.state)));
+  AnnounceState();
 }
 
 void MapView::SyncDisplayOptions() {
   const Settings& v = settings_.values;
-  DisplayOptions& o = renderer_.options;
-  o.solidBackground = v.solidBackground;
-  o.backgroundColour = v.backgroundColour;
-  o.smilies = v.smilies;
-  renderer_.colours.values = v.playerColours;
+  options_.solidBackground = v.solidBackground;
+  options_.backgroundColour = v.backgroundColour;
+  options_.smilies = v.smilies;
+  colours_.values = v.playerColours;
   const ScreenLayout layout = EffectiveLayout(v, screen_.width);
-  if (layout != o.layout) {
-    o.layout = layout;
-    renderer_.MarkImageStale();
+  if (layout != options_.layout) {
+    options_.layout = layout;
     setFixedSize(MapSize(layout));
     emit layoutChanged();
   }
+  if (renderer_) ApplyDisplayOptions();
 }
 
 void MapView::EnsureImage() {
-  if (renderer_.PaintMap(game_)) StartTimer(PlaybackInterval(game_));
+  if (renderer().PaintMap(game_)) StartTimer(PlaybackInterval(game_));
 }
 
 // ---- Commands -------------------------------------------------------------
@@ -194,6 +240,7 @@ void MapView::BuildActions() {
     action->setCheckable(e.checkable);
     action->setIcon(CommandIconOf(e.icon));
     action->setIconVisibleInMenu(false);
+    if (const char* help = WhatsThisOf(e.id)) action->setWhatsThis(QString::fromUtf8(help));
     const CommandId id = e.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     actions_[id] = action;
@@ -220,7 +267,7 @@ void MapView::RefreshCommands() {
 void MapView::paintEvent(QPaintEvent*) {
   EnsureImage();
   QPainter p(this);
-  p.drawImage(0, 0, renderer_.image());
+  p.drawImage(0, 0, renderer().image());
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
@@ -278,19 +325,19 @@ bool MapView::AskYesNo(const std::string& question) {
 
 void MapView::DrawTerritory(int territory, bool highlighted) {
   const TerritoryState& shown = game_.state.displayTable[territory];
-  renderer_.DrawLabel(game_, territory, shown.armies, shown.owner, highlighted);
+  renderer().DrawLabel(game_, territory, shown.armies, shown.owner, highlighted);
   update();
 }
 
 void MapView::MarkImageStale() {
-  renderer_.MarkImageStale();
+  renderer().MarkImageStale();
   update();
 }
 
 void MapView::RedrawPlayerList() {
   SyncDisplayOptions();
   EnsureImage();
-  renderer_.RedrawPlayerList(game_);
+  renderer().RedrawPlayerList(game_);
   update();
 }
 

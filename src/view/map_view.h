@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -47,8 +48,8 @@ class MapView final : public QWidget, public Ui {
   MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidget* parent = nullptr);
   ~MapView() override;
 
-  // The start of the program: data folder, settings, scores, the image.
-  void Start();
+  // The view reads its files as it is made: data folder, settings, scores;
+  // then the first map image is composed.
 
   // The entry points.
   void MapClick(QPoint at);
@@ -64,7 +65,7 @@ class MapView final : public QWidget, public Ui {
   const Game& game() const { return game_; }
   const CommandContext& commandContext() const { return context_; }
   SettingsFile& settings() { return settings_; }
-  MapRenderer& renderer() { return renderer_; }
+  MapRenderer& renderer();
   const ScreenFacts& screen() const { return screen_; }
   bool inCore() const { return inCore_; }
   int quitNotice() const { return quitNotice_; }
@@ -76,7 +77,9 @@ class MapView final : public QWidget, public Ui {
   // Enabled and checked state of every action, from the core.
   void RefreshCommands();
 
-  ScreenLayout layout() const { return renderer_.options.layout; }
+  ScreenLayout layout() const { return options_.layout; }
+  // The commands' state and the pane texts, for whoever just connected.
+  void AnnounceState();
   static QSize MapSize(ScreenLayout layout);
 
   // Ui.
@@ -139,6 +142,9 @@ class MapView final : public QWidget, public Ui {
   // After every event: settings into the drawing, commands, panes.
   void AfterEvent();
   void SyncDisplayOptions();
+  void ApplyDisplayOptions();
+  void Load();
+  void PrepareFirstImage();
   // The image rebuilt when stale; a rebuild restarts the playback timer.
   void EnsureImage();
   void BuildActions();
@@ -152,7 +158,9 @@ class MapView final : public QWidget, public Ui {
   SettingsFile settings_;
   std::unique_ptr<ScoresFile> scores_;
   CommandContext context_;
-  MapRenderer renderer_;
+  DisplayOptions options_;
+  PlayerColours colours_ = PlayerColours::Defaults();
+  std::unique_ptr<MapRenderer> renderer_;
   QTimer timer_;
   std::map<CommandId, QAction*> actions_;
   QMenu* turnMenu_ = nullptr;
@@ -163,6 +171,8 @@ class MapView final : public QWidget, public Ui {
   QString paneText_;
   struct CardWindowHolder;
   std::unique_ptr<CardWindowHolder> cardWindow_;
+  // Last, so it is waited for before anything it reads goes away.
+  std::future<std::unique_ptr<MapRenderer>> preparing_;
 };
 
 }  // namespace korvane

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ReadBytes;
 using testing::SetUpGameInProgress;
+using testing::SetUpLongWorld2Game;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -92,6 +93,22 @@ TEST_F(GameFilesTest, NewGameProposesItsStartTimeAndSaveThenWritesSilently) {
   ASSERT_TRUE(read.game) << read.problem;
   EXPECT_EQ(read.game->players[1].losses, 55);
   EXPECT_TRUE(ui.errors.empty());
+}
+
+// Save As then Open of a long World 2 game: the file is taken, not refused.
+TEST_F(GameFilesTest, LongWorld2GameIsSavedAndOpenedAgain) {
+  ASSERT_NE(SetUpLongWorld2Game(game), 0);
+  const SaveImage before = FillSaveImage(game.state);
+  ui.fileAnswers = {Path("long.Korsv"), Path("long.Korsv")};
+  SaveGameAs(game, files, settings);
+  ui.yesNoAnswers.push_back(false);  // looked at, not continued
+
+  Game other;
+  Wire(other);
+  OpenGame(other, files, settings);
+  EXPECT_TRUE(ui.errors.empty()) << ui.errors[0];
+  EXPECT_EQ(ui.questions, std::vector<std::string>{"Do you want to continue this game ?"});
+  EXPECT_EQ(ReadBytes(Path("long.Korsv")), std::vector<std::uint8_t>(before.begin(), before.end()));
 }
 
 TEST_F(GameFilesTest, SaveAsThatCannotWriteLosesNothing) {
@@ -220,11 +237,13 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
   damaged[8 * 3] = 9;  // an owner beyond the three players
   WriteBytes(Path("damaged.Korsv"), damaged);
   WriteBytes(Path("short.Korsv"), std::vector<std::uint8_t>(100, 0));
+  WriteBytes(Path("long.Korsv"), std::vector<std::uint8_t>(5000, 0));
   std::filesystem::create_directory(Path("folder.Korsv"));
   const SaveImage before = FillSaveImage(game.state);
   const std::string last_path = settings.values.lastFilePath;
 
-  for (const char* name : {"damaged.Korsv", "short.Korsv", "folder.Korsv", "missing.Korsv"}) {
+  for (const char* name :
+       {"damaged.Korsv", "short.Korsv", "long.Korsv", "folder.Korsv", "missing.Korsv"}) {
     ui.errors.clear();
     ui.fileAnswers.push_back(Path(name));
     OpenGame(game, files, settings);
@@ -236,6 +255,18 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
     EXPECT_EQ(settings.values.lastFilePath, last_path);
   }
   EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(ui.errors[0], "Cannot open " + Path("missing.Korsv") + ": the file does not exist.");
+
+  // The messages tell the real size and say what is wrong with a folder.
+  ui.fileAnswers = {Path("long.Korsv"), Path("folder.Korsv")};
+  ui.errors.clear();
+  OpenGame(game, files, settings);
+  OpenGame(game, files, settings);
+  EXPECT_EQ(ui.errors, (std::vector<std::string>{
+                           "Cannot open " + Path("long.Korsv") +
+                               " as a Korvane game: it is 5000 bytes long, a saved "
+                               "game has 2520.",
+                           "Cannot read " + Path("folder.Korsv") + ": it is not a regular file."}));
 
   ui.fileAnswers.push_back(std::nullopt);  // Cancel
   OpenGame(game, files, settings);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "aggregate/game.h"
 #include "files/file_fixtures.h"
 #include "maps/map_selection.h"
+#include "support/test_game.h"
 
 namespace korvane {
 namespace {
@@ -12,6 +15,7 @@ namespace {
 using testing::Int32At;
 using testing::SetInt32At;
 using testing::SetUpGameInProgress;
+using testing::SetUpLongWorld2Game;
 
 TEST(SaveImage, FieldsLieAtTheirOffsetsLittleEndian) {
   Game game;
@@ -148,8 +152,9 @@ TEST(SaveImage, DamagedImagesAreRefused) {
       {"owner on a territory the map lacks", 8 * 43, 1},
       {"six players on World", 2424, 6},
       {"three humans", 2420, 3},
-      {"a computer to move", 2396, 3},
-      {"player 2 to move with one human", 2396, 2},
+      // A computer to move is a game saved on a LAN joiner: it opens.
+      {"a player beyond the players to move", 2396, 4},
+      {"a player beyond every game to move", 2396, 11},
       {"nobody to move", 2396, 0},
       {"wrong territory count", p1 + 12 * 4, 1},
       {"continent mark of 2", p1 + 1 * 4, 2},
@@ -161,6 +166,7 @@ TEST(SaveImage, DamagedImagesAreRefused) {
       {"a pile near the integer limit", 2408, 2147483646},
       {"more wild cards than exist", p1 + 18 * 4, 2},
       {"negative statistics", p1 + 22 * 4, -3},
+      {"more armies on the board than 32 bits count", 8 * 2 + 4, 2147483647},
       {"gang-up leader beyond the players", 2308 + 8 * 3, 11},
       {"negative turns", 2432 + 4, -1},
       {"attacked flag 2", 2429, 2, true},
@@ -186,6 +192,44 @@ TEST(SaveImage, DamagedImagesAreRefused) {
     bytes.resize(size);
     EXPECT_FALSE(ReadSaveImage(bytes).game) << size;
   }
+  // Only the first bytes of a long file are read, but its length is told.
+  std::vector<std::uint8_t> start(good.begin(), good.end());
+  start.push_back(0);
+  EXPECT_EQ(ReadSaveImage(start, 123456).problem, "it is 123456 bytes long, a saved game has 2520");
+}
+
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+
+TEST(SaveImage, StateOfALongWorld2GameSavesAndOpensAgain) {
+  TestGame t(MapId::World2);
+  const int pile = SetUpLongWorld2Game(t.game);
+  ASSERT_NE(pile, 0);
+  const GameState& s = t.state;
+
+  const SaveImage image = FillSaveImage(s);
+  const SaveImageReading read = ReadSaveImage(image);
+  ASSERT_TRUE(read.game) << read.problem;
+  Game opened;
+  ApplySaveImage(opened, *read.game);
+  EXPECT_EQ(FillSaveImage(opened.state), image);
+  EXPECT_EQ(opened.state.players[2].stats.battles, kMost);
+  EXPECT_EQ(opened.state.players[3].stats.armiesSentToAttack, 10'021'736);
+
+  // One army more and the board holds more than any count of the game can.
+  SaveImage more = image;
+  SetInt32At(more, 8 * static_cast<std::size_t>(pile) + 4, s.territories[pile].armies + 1);
+  EXPECT_FALSE(ReadSaveImage(more).game);
+}
+
+TEST(SaveImage, TypedNamesAreCutAtACharacter) {
+  Game saved;
+  SetUpGameInProgress(saved, 3);
+  saved.state.humanNameOne = std::string(18, 'x') + "\xC3\xA9";  // ends in é: 20 bytes
+  saved.state.humanNameTwo = std::string(17, 'y') + "\xE2\x82\xAC";
+  const SaveImageReading read = ReadSaveImage(FillSaveImage(saved.state));
+  ASSERT_TRUE(read.game) << read.problem;
+  EXPECT_EQ(read.game->humanNameOne, std::string(18, 'x'));
+  EXPECT_EQ(read.game->humanNameTwo, std::string(17, 'y'));
 }
 
 TEST(SaveImage, SecondHumanMayBeToMoveInAGameOfTwoHumans) {

@@ -58,6 +58,16 @@ TEST(ScoreTable, ShortOrDamagedFileKeepsWhatItCanSupply) {
   EXPECT_EQ(read.categories[3][1], ScoreEntry{});
 }
 
+TEST(ScoreTable, WinnersNamesAreCutAtACharacterAndAnyLossesAreKept) {
+  ScoreTable table;
+  const std::string x18(18, 'x');
+  RecordScore(table, 5, x18 + "\xC3\xA9", "Dec1720261042", 2147483647);
+  EXPECT_EQ(table.categories[5][1].name, x18);
+  const ScoreTable read = ReadScoreTable(ScoreTableImage(table));
+  EXPECT_EQ(read, table);
+  EXPECT_EQ(ScoreLine(read, 5, 1), "2147483647  Dec172026  " + x18);
+}
+
 TEST(ScoreTable, CategoryOfEveryKindOfGame) {
   struct Case {
     MapId map;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "files/file_fixtures.h"
 #include "state/game_state.h"
 #include "support/fake_services.h"
@@ -11,6 +14,7 @@ namespace korvane {
 namespace {
 
 using testing::ReadBytes;
+using testing::SetInt32At;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -77,20 +81,98 @@ TEST_F(ScoresFileTest, MissingFileIsCreatedEmpty) {
   EXPECT_TRUE(ui.errors.empty());
 }
 
-TEST_F(ScoresFileTest, DamagedFileIsReadAsFarAsItGoesAndRewrittenOnlyByAWin) {
+TEST_F(ScoresFileTest, DamagedFileIsKeptAsideOnceAndANewOneStartedWithWhatItHeld) {
   ScoreTable table;
   RecordScore(table, 1, "Old", "Jan0120260900", 9);
-  std::vector<std::uint8_t> image = ScoreTableImage(table);
-  image.resize(1000);
-  WriteBytes(path, image);
+  RecordScore(table, 2, "Gone", "Jan0120260900", 4);
+  const std::vector<std::uint8_t> whole = ScoreTableImage(table);
+  std::vector<std::uint8_t> negative = whole;
+  SetInt32At(negative, 704 * 2 + 44 + 40, -4);  // Gone's losses
+  std::vector<std::uint8_t> longer = whole;
+  longer.push_back(0);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool gone;  // whether Gone's entry is lost to the damage
+  };
+  for (const Case& c :
+       {Case{"short", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 1000), true},
+        Case{"one byte too long", longer, false}, Case{"negative losses", negative, true}}) {
+    std::filesystem::remove(folder / "Korscores.dat.damaged");
+    ui.errors.clear();
+    WriteBytes(path, c.bytes);
 
-  scores.LoadScores();
-  EXPECT_EQ(scores.table().categories[1][1].name, "Old");
-  EXPECT_EQ(ReadBytes(path), image);
+    scores.LoadScores();
+    scores.LoadScores();
+    EXPECT_EQ(ui.errors,
+              std::vector<std::string>{path.string() +
+                                       " is damaged; it was kept as "
+                                       "Korscores.dat.damaged and a new one was started."})
+        << c.what;
+    EXPECT_EQ(ReadBytes(folder / "Korscores.dat.damaged"), c.bytes) << c.what;
+    ScoreTable expected = table;
+    if (c.gone) expected.categories[2][1] = ScoreEntry{};
+    EXPECT_EQ(scores.table(), expected) << c.what;
+    EXPECT_EQ(ReadBytes(path), ScoreTableImage(expected)) << c.what;
+  }
+}
 
+TEST_F(ScoresFileTest, DamageFoundAtAWinIsKeptAsideAndTheWinRecorded) {
+  WriteBytes(path, std::vector<std::uint8_t>(300, 0));
   scores.RecordWin(state, 1);
-  EXPECT_EQ(ReadBytes(path).size(), 51392u);
-  EXPECT_EQ(scores.table().categories[1][1].name, "Old");
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_EQ(ReadBytes(folder / "Korscores.dat.damaged").size(), 300u);
+  EXPECT_EQ(ReadScoreTable(ReadBytes(path)).categories[27][1].name, "Anna");
+
+  // A game that fits no category records nothing but keeps the promise of a
+  // new file.
+  WriteBytes(path, std::vector<std::uint8_t>(300, 0));
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 6, AttackMode::DiceLike, 3));
+  EXPECT_EQ(ReadBytes(path), ScoreTableImage(ScoreTable{}));
+  EXPECT_EQ(ReadBytes(folder / "Korscores.dat.2.damaged").size(), 300u);
+}
+
+// Two running copies of the program (a LAN host and a joiner share the data
+// folder) record wins at the same time: every win is kept.
+TEST_F(ScoresFileTest, WinsOfTwoProcessesAtOnceAreAllKept) {
+  scores.LoadScores();
+  constexpr int kRounds = 5;
+  std::vector<pid_t> children;
+  for (MapId map : {MapId::World, MapId::Europe}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FakeUi own_ui;
+      FakeClock own_clock;
+      ScoresFile own(path, own_ui, own_clock);
+      GameState s;
+      s.currentMap = map;
+      bool all = true;
+      // Each round fills one more entry of each of the map's 24 categories.
+      for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < 24; ++k) {
+          s.capitalCities = k >= 12;
+          s.hiddenTerritories = k % 12 >= 6;
+          const int players = 3 + k % 6 / 2;
+          const AttackMode mode = k % 2 == 0 ? AttackMode::DiceLike : AttackMode::OneForOne;
+          all = own.RecordScore(s, "Child", players, mode, 1 + round) && all;
+        }
+      }
+      _exit(all && own_ui.errors.empty() ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const ScoreTable t = ReadScoreTable(ReadBytes(path));
+  for (int c = 1; c <= 48; ++c) {
+    for (int e = 1; e <= score_layout::kEntries; ++e) {
+      EXPECT_EQ(t.categories[c][e].losses, e <= kRounds ? e : 0) << c << " " << e;
+    }
+  }
 }
 
 TEST_F(ScoresFileTest, WinsAreRecordedInTheGamesCategoryFromTheFileAsItIsNow) {

@@ -1,6 +1,8 @@
 #include "files/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/file_fixtures.h"
 #include "support/fake_ui.h"
@@ -105,7 +107,7 @@ TEST_F(SettingsFileTest, NarrowScreenStartsSmallButTheFileKeepsLarge) {
   EXPECT_EQ(settings.values.screenLayout, ScreenLayout::Large);
 }
 
-TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsNotRewritten) {
+TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsKeptAside) {
   Settings saved = settings.values;
   saved.solidBackground = true;
   saved.backgroundColour = Rgb(1, 1, 1);
@@ -119,10 +121,96 @@ TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsNotRewritten) {
   EXPECT_EQ(settings.values.backgroundColour, kDefaultBackgroundColour);  // 88..91 cut off
   EXPECT_FALSE(settings.values.smilies);
   EXPECT_EQ(settings.values.lastFilePath, "/docs/*.Korsv");
-  EXPECT_EQ(ReadBytes(settings.path), shortFile);
+  EXPECT_EQ(ReadBytes(folder / "KorSettings.dat.damaged"), shortFile);
+  const SettingsImage now = MakeSettingsImage(settings.values);
+  EXPECT_EQ(ReadBytes(settings.path), std::vector<std::uint8_t>(now.begin(), now.end()));
+}
 
-  SaveSettings(settings, ui);
-  EXPECT_EQ(ReadBytes(settings.path).size(), 352u);
+TEST_F(SettingsFileTest, DamagedFileIsReportedOnceKeptAsideAndStartedAnew) {
+  Settings saved = settings.values;
+  saved.smilies = true;
+  const SettingsImage good = MakeSettingsImage(saved);
+  struct Case {
+    const char* what;
+    std::size_t size;
+    std::size_t offset;  // a byte set to value, unless beyond the size
+    std::uint8_t value;
+  };
+  for (const Case& c :
+       {Case{"a byte too long", 353, 400, 0}, Case{"empty", 0, 400, 0},
+        Case{"colour with its top byte set", 352, 7, 1}, Case{"smilies flag 2", 352, 92, 2},
+        Case{"speed no command sets", 352, 94, 1}, Case{"layout 3", 352, 95, 3}}) {
+    std::vector<std::uint8_t> bytes(good.begin(), good.end());
+    bytes.resize(c.size, 0);
+    if (c.offset < c.size) bytes[c.offset] = c.value;
+    std::filesystem::remove(folder / "KorSettings.dat.damaged");
+    WriteBytes(settings.path, bytes);
+    ui.errors.clear();
+    settings.values = DefaultSettings(1280, "/docs");
+
+    LoadSettings(settings, 1280, ui);
+    LoadSettings(settings, 1280, ui);  // start-up reads the file twice
+    EXPECT_EQ(ui.errors,
+              std::vector<std::string>{settings.path.string() +
+                                       " is damaged; it was kept as KorSettings.dat.damaged "
+                                       "and a new one was started."})
+        << c.what;
+    EXPECT_EQ(ReadBytes(folder / "KorSettings.dat.damaged"), bytes) << c.what;
+    EXPECT_EQ(settings.values.smilies, c.size > 92 && c.offset != 92) << c.what;
+    const SettingsImage now = MakeSettingsImage(settings.values);
+    EXPECT_EQ(ReadBytes(settings.path), std::vector<std::uint8_t>(now.begin(), now.end()))
+        << c.what;
+  }
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsReportedAtStartAndNeverReplaced) {
+  std::filesystem::create_directory(folder / "folder");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  for (const char* name : {"folder", "pipe"}) {
+    SettingsFile odd{folder / name, DefaultSettings(1280, "/docs")};
+    ui.errors.clear();
+    LoadSettings(odd, 1280, ui);
+    LoadSettings(odd, 1280, ui);
+    EXPECT_EQ(ui.errors, std::vector<std::string>{"Cannot read " + odd.path.string() +
+                                                  ": it is not a regular file. It is left as it "
+                                                  "is, and settings changed now are not saved."})
+        << name;
+    odd.values.smilies = true;  // a settings command
+    EXPECT_FALSE(SaveSettings(odd, ui));
+    EXPECT_EQ(ui.errors.size(), 1u);
+    EXPECT_TRUE(odd.values.smilies);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+
+  // The super-user reads any file whatever its permissions.
+  if (geteuid() == 0) return;
+  WriteBytes(settings.path, MakeSettingsImage(settings.values));
+  std::filesystem::permissions(settings.path, std::filesystem::perms::none);
+  LoadSettings(settings, 1280, ui);
+  EXPECT_EQ(ui.errors.size(), 2u);
+  EXPECT_FALSE(SaveSettings(settings, ui));
+  EXPECT_EQ(std::filesystem::status(settings.path).permissions(), std::filesystem::perms::none);
+}
+
+TEST_F(SettingsFileTest, LastFileOutsideAnExistingFolderFallsBackToTheDefault) {
+  std::filesystem::create_directory(folder / "games");
+  struct Case {
+    std::string lastFile;
+    bool taken;
+  };
+  for (const Case& c : {Case{(folder / "games" / "World.Korsv").string(), true},
+                        Case{(folder / "gone" / "World.Korsv").string(), false},
+                        Case{(folder / "games" / "\xFF\xFE.Korsv").string(), false},
+                        Case{(folder / "Caf\xC3\xA9.Korsv").string(), true}}) {
+    Settings saved = settings.values;
+    saved.lastFilePath = c.lastFile;
+    WriteBytes(settings.path, MakeSettingsImage(saved));
+    settings.values = DefaultSettings(1280, "/docs");
+    LoadSettings(settings, 1280, ui);
+    EXPECT_EQ(settings.values.lastFilePath, c.taken ? c.lastFile : "/docs/*.Korsv") << c.lastFile;
+  }
+  EXPECT_TRUE(ui.errors.empty());
 }
 
 TEST_F(SettingsFileTest, UnwritableFileIsReportedAndValuesStay) {

@@ -26,6 +26,7 @@ Game PlayingGame() {
   s.playerCount = 3;
   s.currentPlayer = 1;
   for (int t = 1; t <= 42; ++t) s.territories[t] = {1 + t % 3, 2};
+  for (int t = 1; t <= 42; ++t) ++s.players[1 + t % 3].territoryCountOwned;
   return g;
 }
 
@@ -109,43 +110,43 @@ TEST(Roster, SeatOrCountOutOfRangeIsRefused) {
 
 TEST(SnapshotMessages, CodeThenSnapshot) {
   const Game g = PlayingGame();
-  const std::string m = BuildStateMessage(MsgCode::GameStart, g.state, {});
+  const std::string m = BuildStateMessage(MsgCode::GameStart, g, {});
   EXPECT_EQ(m.size(), 528u);
   EXPECT_EQ(m.substr(0, 5), "10021");
-  EXPECT_EQ(m.substr(4), BuildSnapshot(g.state, {}));
+  EXPECT_EQ(m.substr(4), BuildSnapshot(g, {}));
 }
 
 TEST(SnapshotMessages, NamedPlayerTravelsAsCurrentPlayerOnly) {
   const Game g = PlayingGame();
   for (MsgCode code : {MsgCode::ComputerPlacementShown, MsgCode::ComputerPlacementEnded,
                        MsgCode::CurrentPlayerShown, MsgCode::OtherJoinerQuit}) {
-    const std::string m = BuildPlayerMessage(code, g.state, {}, 3);
+    const std::string m = BuildPlayerMessage(code, g, {}, 3);
     EXPECT_EQ(m.substr(4, 1), "3");
-    EXPECT_EQ(m.substr(5), BuildSnapshot(g.state, {}).substr(1));
+    EXPECT_EQ(m.substr(5), BuildSnapshot(g, {}).substr(1));
   }
   EXPECT_EQ(g.state.currentPlayer, 1);
 }
 
 TEST(SnapshotMessages, SubjectAndShownFieldsAreSetBeforeBuilding) {
   const Game g = PlayingGame();
-  LanPresentation shown;
-  std::string m = BuildTerritoryMessage(MsgCode::JoinerTerritoryChanged, g.state, shown, 12, true);
+  MessageSubject shown;
+  std::string m = BuildTerritoryMessage(MsgCode::JoinerTerritoryChanged, g, shown, 12, true);
   EXPECT_EQ(m.substr(0, 4), "1006");
   EXPECT_EQ(m.substr(4 + 436, 4), "1 12");
 
-  m = BuildReplayTerritoryMessage(g.state, shown, 7, {2, 15}, true);
+  m = BuildReplayTerritoryMessage(g, shown, 7, {2, 15}, true);
   EXPECT_EQ(m.substr(0, 4), "1017");
   EXPECT_EQ(m.substr(4 + 437, 3), "  7");
   EXPECT_EQ(m.substr(4 + 456, 5), "  152");
   EXPECT_EQ(m.substr(4 + 463, 1), "1");
 
-  m = BuildContinentMessage(MsgCode::ContinentUnmarked, g.state, shown, 6);
+  m = BuildContinentMessage(MsgCode::ContinentUnmarked, g, shown, 6);
   EXPECT_EQ(m.substr(4 + 461, 2), " 6");
   EXPECT_EQ(shown.subjectTerritory, 7);  // kept for the next message
 
-  LanPresentation received;
+  MessageSubject received;
   Game joiner;
-  ASSERT_TRUE(ApplySnapshot(joiner.state, received, ParseMessage(m).payload).loaded);
+  ASSERT_TRUE(ApplySnapshot(joiner, received, ParseMessage(m).payload).loaded);
   EXPECT_EQ(received, shown);
 }
 

@@ -43,11 +43,25 @@ Game DealtGame(int players = 3) {
   return g;
 }
 
-LanPresentation SomePresentation() {
-  LanPresentation p;
+// The same game with each player's counters following from the board, as a
+// receiver takes it. The owners alternate, so nobody holds a continent.
+Game KeptGame(int players = 3) {
+  Game g = DealtGame(players);
+  GameState& s = g.state;
+  for (int p = 1; p <= players; ++p) {
+    s.players[p].territoryCountOwned = 0;
+    s.players[p].continentOwned.Fill(0);
+    s.players[p].continentBonus = 0;
+  }
+  for (int t = 1; t <= 42; ++t) ++s.players[s.territories[t].owner].territoryCountOwned;
+  g.exchange = {{1, 1, 0, 1}, 8, 2};
+  return g;
+}
+
+MessageSubject SomePresentation() {
+  MessageSubject p;
   p.drawMarked = true;
   p.subjectTerritory = 17;
-  p.exchange = {{1, 1, 0, 1}, 8, 2};
   p.shownArmies = 6;
   p.shownOwner = 3;
   p.shownHighlight = true;
@@ -60,8 +74,8 @@ std::string Field(const std::string& snap, std::size_t at, std::size_t width) {
 }
 
 TEST(StateSnapshot, LengthFollowsThePlayerCount) {
-  EXPECT_EQ(BuildSnapshot(DealtGame(3).state, {}).size(), 524u);
-  EXPECT_EQ(BuildSnapshot(DealtGame(5).state, {}).size(), 564u);
+  EXPECT_EQ(BuildSnapshot(DealtGame(3), {}).size(), 524u);
+  EXPECT_EQ(BuildSnapshot(DealtGame(5), {}).size(), 564u);
 }
 
 TEST(StateSnapshot, FieldsSitAtTheirOffsets) {
@@ -76,7 +90,8 @@ TEST(StateSnapshot, FieldsSitAtTheirOffsets) {
   s.turnsTaken[5] = 4321;
   s.playerNames[1] = "Anna";
   s.playerNames[5] = "A name longer than twenty";
-  const std::string snap = BuildSnapshot(s, SomePresentation());
+  g.exchange = {{1, 1, 0, 1}, 8, 2};
+  const std::string snap = BuildSnapshot(g, SomePresentation());
 
   EXPECT_EQ(Field(snap, 0, 1), "2");
   EXPECT_EQ(Field(snap, 1, 5), "12345");
@@ -107,29 +122,55 @@ TEST(StateSnapshot, FieldsSitAtTheirOffsets) {
 }
 
 TEST(StateSnapshot, WorldGameSendsTheTerritoriesItLacksAsEmpty) {
-  const std::string snap = BuildSnapshot(DealtGame().state, {});
+  const std::string snap = BuildSnapshot(DealtGame(), {});
   EXPECT_EQ(Field(snap, 1 + 5 * 42, 30), "   00   00   00   00   00   00");
 }
 
-TEST(StateSnapshot, ValuesTooWideForTheirFieldAreCapped) {
-  Game g = DealtGame();
+TEST(StateSnapshot, ValuesTooWideForTheirFieldKeepTheWidthAndArriveWhole) {
+  Game g = KeptGame();
   GameState& s = g.state;
   s.territories[1].armies = 12345;
-  s.players[1].armyCount = 123456;
+  s.players[2].armyCount = 123456;
   s.players[1].losses = 1234567;
   s.turnsTaken[1] = 10000;
+  const std::string snap = BuildSnapshot(g, {});
+  ASSERT_EQ(snap.size(), 524u);
+  // 12345 is 2345 past the decimal end: 0, 36, 41 in base 64.
+  EXPECT_EQ(Field(snap, 1, 5), "#0af2");
+  EXPECT_EQ(Field(snap, 241 + 32 + 3, 1), "#");
+  EXPECT_EQ(Field(snap, 264, 1), "#");
+  EXPECT_EQ(Field(snap, 413, 4), "#000");
+  EXPECT_EQ(Field(snap, 433, 1), "j");  // nothing after them moved
+
+  const DecodedSnapshot d = DecodeSnapshot(snap);
+  EXPECT_EQ(d.territories[1].armies, 12345);
+  EXPECT_EQ(d.players[2].armyCount, 123456);
+  EXPECT_EQ(d.players[1].losses, 1234567);
+  EXPECT_EQ(d.turnsTaken[1], 10000);
+  Game joiner;
+  MessageSubject shown;
+  ASSERT_TRUE(ApplySnapshot(joiner, shown, snap).loaded);
+  EXPECT_EQ(joiner.state.territories[1].armies, 12345);
+}
+
+TEST(StateSnapshot, ValuesBeyondEveryFormAreCappedInTheirWidth) {
+  Game g = DealtGame();
+  GameState& s = g.state;
+  s.territories[1].armies = 2'000'000;
   s.currentPlayer = 10;
   s.territories[2].armies = -12345;  // a fault elsewhere must not move fields either
   s.players[2].continentBonus = -7;  // fits as it is
-  const std::string snap = BuildSnapshot(s, {});
+  const std::string snap = BuildSnapshot(g, {});
   ASSERT_EQ(snap.size(), 524u);
-  EXPECT_EQ(Field(snap, 0, 5), "99999");
-  EXPECT_EQ(Field(snap, 244, 5), "99999");
-  EXPECT_EQ(Field(snap, 264, 6), "999999");
-  EXPECT_EQ(Field(snap, 413, 4), "9999");
+  EXPECT_EQ(Field(snap, 0, 1), "9");
+  EXPECT_EQ(DecodeSnapshot(snap).territories[1].armies, 10000 + 64 * 64 * 64 - 1);
   EXPECT_EQ(Field(snap, 6, 4), "-999");
   EXPECT_EQ(Field(snap, 273 + 8, 3), " -7");
-  EXPECT_EQ(Field(snap, 433, 1), "j");  // nothing after them moved
+  EXPECT_EQ(Field(snap, 433, 1), "j");
+
+  std::string damaged = snap;
+  damaged.replace(1, 4, "#0a~");  // not a base-64 digit
+  EXPECT_EQ(DecodeSnapshot(damaged).territories[1].armies, -1);
 }
 
 // Everything a state holds that can be compared, for "untouched" checks.
@@ -139,32 +180,34 @@ struct Observed {
   Table<std::string, kMaxPlayers> names;
   std::int32_t margin;
   std::int32_t ownSeat;
-  LanPresentation shown;
+  MessageSubject shown;
   bool operator==(const Observed&) const = default;
 };
 
-Observed Observe(const GameState& s, const LanPresentation& shown) {
-  return {BuildSnapshot(s, shown), s.displayTable, s.playerNames,
+Observed Observe(const Game& g, const MessageSubject& shown) {
+  const GameState& s = g.state;
+  return {BuildSnapshot(g, shown), s.displayTable, s.playerNames,
           s.computerAttackMargin,  s.ownSeat,      shown};
 }
 
 TEST(StateSnapshot, EveryCarriedFieldSurvivesTheTrip) {
-  const Game host = DealtGame(4);
-  const LanPresentation sent = SomePresentation();
-  const std::string snap = BuildSnapshot(host.state, sent);
+  const Game host = KeptGame(4);
+  const MessageSubject sent = SomePresentation();
+  const std::string snap = BuildSnapshot(host, sent);
 
   Game joiner;
   joiner.state.ownSeat = 3;
   joiner.state.players[2].stats.battles = 77;  // not carried: stays
   joiner.state.playerNames[5] = "kept";
-  LanPresentation received;
-  ASSERT_TRUE(ApplySnapshot(joiner.state, received, snap).loaded);
+  MessageSubject received;
+  ASSERT_TRUE(ApplySnapshot(joiner, received, snap).loaded);
 
   const GameState& h = host.state;
   const GameState& j = joiner.state;
-  EXPECT_EQ(BuildSnapshot(j, received), snap);
+  EXPECT_EQ(BuildSnapshot(joiner, received), snap);
   EXPECT_EQ(received, sent);
-  EXPECT_EQ(DecodeSnapshot(snap), DecodeSnapshot(BuildSnapshot(j, received)));
+  EXPECT_EQ(joiner.exchange, host.exchange);
+  EXPECT_EQ(DecodeSnapshot(snap), DecodeSnapshot(BuildSnapshot(joiner, received)));
   for (int t = 1; t <= L::kTerritories; ++t) EXPECT_EQ(j.territories[t], h.territories[t]) << t;
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(j.players[p].cards, h.players[p].cards);
@@ -186,8 +229,10 @@ TEST(StateSnapshot, EveryCarriedFieldSurvivesTheTrip) {
 }
 
 TEST(StateSnapshot, DecodingRulesOnCraftedText) {
-  std::string snap = BuildSnapshot(DealtGame().state, {});
-  snap.replace(1, 5, "   x1");  // territory 1 armies: spaces, then a non-digit
+  std::string snap = BuildSnapshot(KeptGame(), {});
+  snap.replace(1, 5, "   x2");  // territory 1 armies: spaces, then a non-digit
+  EXPECT_EQ(DecodeSnapshot(snap).territories[1], (TerritoryState{2, 0}));
+  snap.replace(1, 5, "  2 2");  // and back to one the board allows
   snap[433] = 'J';              // only a lower-case j is the 1-for-1 system
   snap[434] = 'x';              // a flag is set unless it is "0"
   snap[435] = '0';
@@ -195,9 +240,9 @@ TEST(StateSnapshot, DecodingRulesOnCraftedText) {
 
   Game g;
   g.state.computerAttackMargin = 3;
-  LanPresentation shown;
-  ASSERT_TRUE(ApplySnapshot(g.state, shown, snap).loaded);
-  EXPECT_EQ(g.state.territories[1], (TerritoryState{1, 0}));
+  MessageSubject shown;
+  ASSERT_TRUE(ApplySnapshot(g, shown, snap).loaded);
+  EXPECT_EQ(g.state.territories[1], (TerritoryState{2, 2}));
   EXPECT_EQ(g.state.attackMode, AttackMode::DiceLike);
   EXPECT_EQ(g.state.computerAttackMargin, 2);
   EXPECT_TRUE(g.state.hiddenTerritories);
@@ -206,41 +251,43 @@ TEST(StateSnapshot, DecodingRulesOnCraftedText) {
 }
 
 TEST(StateSnapshot, ShortSnapshotLoadsZerosWhereItEnds) {
-  const std::string full = BuildSnapshot(DealtGame().state, SomePresentation());
+  const std::string full = BuildSnapshot(KeptGame(), SomePresentation());
   Game g;
   g.state.playerNames[2] = "old";
-  LanPresentation shown = SomePresentation();
+  MessageSubject shown = SomePresentation();
   // Cut inside the ExchangeRecord's Wild count: what follows reads as 0,
   // unset or empty.
-  ASSERT_TRUE(ApplySnapshot(g.state, shown, full.substr(0, 451)).loaded);
+  ASSERT_TRUE(ApplySnapshot(g, shown, full.substr(0, 451)).loaded);
   EXPECT_EQ(g.state.setupRound, 4);
-  EXPECT_EQ(shown.exchange.cards, (std::array<std::int32_t, 4>{1, 1, 0, 0}));
-  EXPECT_EQ(shown.exchange.player, 0);
+  EXPECT_EQ(g.exchange.cardsGivenUp, (std::array<std::int32_t, 4>{1, 1, 0, 0}));
+  EXPECT_EQ(g.exchange.player, 0);
   EXPECT_EQ(shown.shownArmies, 0);
   EXPECT_FALSE(shown.shownHighlight);
   EXPECT_EQ(g.state.playerNames[2], "");
 
   // Without the player count nothing can be in range.
-  EXPECT_FALSE(ApplySnapshot(g.state, shown, full.substr(0, 411)).loaded);
-  EXPECT_FALSE(ApplySnapshot(g.state, shown, "").loaded);
+  EXPECT_FALSE(ApplySnapshot(g, shown, full.substr(0, 411)).loaded);
+  EXPECT_FALSE(ApplySnapshot(g, shown, "").loaded);
 }
 
 TEST(StateSnapshot, EuropeIsToldByTerritory44) {
   Game g = DealtGame();
-  EXPECT_EQ(SnapshotMap(DecodeSnapshot(BuildSnapshot(g.state, {}))), MapId::World);
+  EXPECT_EQ(SnapshotMap(DecodeSnapshot(BuildSnapshot(g, {}))), MapId::World);
   SelectMap(g, MapId::Europe);  // also fills the card pile again
   for (int p = 1; p <= 3; ++p) g.state.players[p].cards = {};
   g.state.playerCount = 3;
   g.state.humanCount = 1;
   g.state.currentPlayer = 1;
   for (int t = 1; t <= 46; ++t) g.state.territories[t] = {1 + t % 3, 2};
+  for (int p = 1; p <= 3; ++p) g.state.players[p] = {};
+  for (int t = 1; t <= 46; ++t) ++g.state.players[1 + t % 3].territoryCountOwned;
   g.state.players[1].capitalTerritory = 46;
-  const std::string snap = BuildSnapshot(g.state, {});
+  const std::string snap = BuildSnapshot(g, {});
   EXPECT_EQ(SnapshotMap(DecodeSnapshot(snap)), MapId::Europe);
 
   Game joiner;  // still on World: the snapshot is judged by its own map
-  LanPresentation shown;
-  EXPECT_EQ(ApplySnapshot(joiner.state, shown, snap).refusedField, "");
+  MessageSubject shown;
+  EXPECT_EQ(ApplySnapshot(joiner, shown, snap).refusedField, "");
   EXPECT_EQ(joiner.state.territories[46].owner, 2);
 }
 
@@ -259,18 +306,19 @@ class RefusedSnapshot : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(RefusedSnapshot, LeavesTheStateUntouched) {
   const Damage& d = GetParam();
-  std::string snap = BuildSnapshot(DealtGame().state, SomePresentation());
+  std::string snap = BuildSnapshot(KeptGame(), SomePresentation());
+  ASSERT_TRUE(CheckSnapshot(DecodeSnapshot(snap)).empty());
   snap.replace(d.at, std::char_traits<char>::length(d.text), d.text);
 
   Game g = DealtGame(5);
   g.state.territories[1] = {9, 4};  // differs from the snapshot everywhere it can
   g.state.computerAttackMargin = 2;
-  LanPresentation shown;
-  const Observed before = Observe(g.state, shown);
-  const SnapshotLoad load = ApplySnapshot(g.state, shown, snap);
+  MessageSubject shown;
+  const Observed before = Observe(g, shown);
+  const SnapshotLoad load = ApplySnapshot(g, shown, snap);
   EXPECT_FALSE(load.loaded);
   EXPECT_EQ(load.refusedField, d.field);
-  EXPECT_EQ(Observe(g.state, shown), before);
+  EXPECT_EQ(Observe(g, shown), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,6 +339,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"exchange by no player", 454, " 9", "ExchangeRecord"},
                       Damage{"shown owner beyond the players", 460, "7", "shown owner"},
                       Damage{"continent beyond the maps", 461, "12", "continent number"}));
+
+// Ranges alone let through a board whose bookkeeping contradicts it; the
+// rules trust that bookkeeping (counts of 0 would hang the turn order).
+INSTANTIATE_TEST_SUITE_P(
+    Inconsistent, RefusedSnapshot,
+    ::testing::Values(
+        Damage{"owner 1 counted as owning nothing", 241, "  0", "territoryCountOwned"},
+        Damage{"an owned territory without armies", 1, "   0", "territory armies"},
+        Damage{"a World territory without owner", 5, "0", "territory owner"},
+        Damage{"a continent flag the board does not give", 241 + 15, "1", "continentOwned"},
+        Damage{"a bonus without a continent", 241 + 8, "  5", "continentBonus"}));
 
 }  // namespace
 }  // namespace korvane

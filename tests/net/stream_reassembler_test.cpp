@@ -44,7 +44,7 @@ TEST(StreamReassembler, TwoMessagesInOneRead) {
 TEST(StreamReassembler, SnapshotSplitOverThreeReads) {
   Game host;
   host.state.playerCount = 5;
-  const std::string message = BuildStateMessage(MsgCode::GameStart, host.state, {});
+  const std::string message = BuildStateMessage(MsgCode::GameStart, host, {});
   const std::string wire = Framed(message) + Framed("2004");
   // Splits inside the length field, inside the message, and into the next.
   const std::size_t cuts[] = {2, 300, wire.size() - 3};

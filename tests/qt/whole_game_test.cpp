@@ -2,9 +2,6 @@
 // territories' click points, turn commands from the actions, the real
 // dialogs answered as a player would, the playback driven tick by tick.
 #include <QAction>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPointer>
 #include <QTest>
 
 #include "maps/label_layout.h"
@@ -12,36 +9,6 @@
 
 namespace korvane {
 namespace {
-
-// Answers every modal dialog at once: a name where one is asked, then OK,
-// which takes the preselected choice (the first entry of an army list is the
-// most armies).
-class AcceptEveryDialog : public QObject {
- public:
-  AcceptEveryDialog() { qApp->installEventFilter(this); }
-  ~AcceptEveryDialog() override { qApp->removeEventFilter(this); }
-  int answered = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
-      QPointer<QDialog> target(dialog);
-      QMetaObject::invokeMethod(
-          this,
-          [this, target] {
-            if (!target) return;
-            for (QLineEdit* edit : target->findChildren<QLineEdit*>()) {
-              if (edit->isVisible() && edit->text().isEmpty()) edit->setText("Ada");
-            }
-            ++answered;
-            target->accept();
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
 
 class WholeGame : public testing::WindowFixture {
  protected:
@@ -141,7 +108,7 @@ class WholeGame : public testing::WindowFixture {
 };
 
 TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
-  AcceptEveryDialog answers;
+  testing::AcceptEveryDialog answers;
   Press(CommandId::SpeedFastest);
   Press(CommandId::NewGame);
   ASSERT_EQ(s().gameKind, GameKind::SinglePlayer);

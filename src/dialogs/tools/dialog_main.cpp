@@ -1,6 +1,7 @@
 // korvane-dialog NAME [--large]: shows one dialog filled with sample values,
 // so its layout can be looked at under any font, scale and style.
 #include <QApplication>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,7 @@
 #include "dialogs/attackhelp_dlg.h"
 #include "dialogs/ckaart_dlg.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/help_window.h"
 #include "files/colours_dialog.h"
 #include "files/scores.h"
 #include "playback/army_prompt.h"
@@ -81,14 +83,18 @@ int Show(const std::string& name) {
     return dialogs::AskColours(nullptr, d) ? 0 : 1;
   }
   if (name == "about") return dialogs::ShowAbout(nullptr), 0;
-  if (name == "help") {
-    dialogs::ShowHelp(nullptr);
+  if (name == "help" || name.starts_with("help:")) {
+    dialogs::HelpWindow* help = dialogs::HelpWindow::ShowFor(nullptr);
+    if (name.size() > 5) {
+      help->browser()->setSource(
+          QUrl(QStringLiteral("qrc:/help/") + QString::fromStdString(name.substr(5))));
+    }
     return QApplication::exec();
   }
   std::fprintf(stderr,
                "usage: korvane-dialog kind|options|options-lan|attackhelp|computers|computers810|"
                "map|name|host|armies|scores|trade|overview|overview10|cardwindow|colours|about|"
-               "help\n");
+               "help|help:PAGE.html\n");
   return 2;
 }
 

@@ -50,7 +50,7 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
   }
 }
 
-TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionAndDoubleClickPicks) {
+TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
   const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
   ModalScript script;
   script
@@ -66,10 +66,16 @@ TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionAndDoubleClickPicks) {
         const QPoint at = list->visualItemRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      })
+      .Then([](QDialog* d) {
+        auto* list = static_cast<ClegersDlg*>(d)->list();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
       });
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "3");
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "4");
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "2");
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), "0");
 }
 
 TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
