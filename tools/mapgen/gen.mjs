@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { feature } from 'topojson-client';
 import { geoCentroid, geoPath } from 'd3-geo';
 import pngjs from 'pngjs';
-import { fillRings, components, distanceInside, line } from './lib/raster.mjs';
+import { fillRings, components, distanceInside, line, growRings } from './lib/raster.mjs';
 import { makeProjection } from './lib/project.mjs';
 import { choosePoints, lackingRoom } from './lib/labels.mjs';
 
@@ -257,20 +257,11 @@ function nearLand(L, limit) {
   const owner = new Int16Array(w * h), dist = new Uint8Array(w * h).fill(255);
   let front = [];
   for (let i = 0; i < w * h; i++) if (filled[i]) { owner[i] = filled[i]; dist[i] = 0; front.push(i); }
-  for (let d = 1; d <= limit && front.length; d++) {
-    const next = [];
-    for (const p of front) {
-      const x = p % w, y = (p / w) | 0;
-      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
-        const qx = x + dx, qy = y + dy;
-        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
-        const q = qy * w + qx;
-        if (dist[q] !== 255) continue;
-        dist[q] = d; owner[q] = owner[p]; next.push(q);
-      }
-    }
-    front = next;
-  }
+  growRings(w, h, front, 1, limit, (q, p, d) => {
+    if (dist[q] !== 255) return false;
+    dist[q] = d; owner[q] = owner[p];
+    return true;
+  });
   return { owner, dist };
 }
 

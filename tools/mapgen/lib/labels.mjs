@@ -1,8 +1,10 @@
 // Label and click points. A label is the code and the widest count as the
-// game draws them (boxes in label-ink.json, from korvane-render --label-ink).
+// game draws them (pixels in label-ink.json, from korvane-render --label-ink).
 // Each label must lie on its own territory's land on both layouts, inside its
 // own click box and outside the click box of every lower territory, because
 // the lowest box that holds a click wins.
+
+import { growRings } from './raster.mjs';
 
 const scale = (v) => Math.trunc((v * 70) / 100);
 export function unscale(v) {
@@ -13,6 +15,7 @@ export function unscale(v) {
 }
 // A click box as the hit test draws it, inclusive, in the layout's pixels.
 const box = (cx, cy) => [cx - 10, cy - 20, cx + 22, cy + 22];
+const inBox = (x, y, b) => x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
 const MAX_CLEAR = 4; // clearance levels around the text that are told apart
 
 // For every land pixel, how far (in steps of eight neighbours) the nearest
@@ -28,20 +31,11 @@ export function clearance(L, limit) {
     for (let dy = -1; dy <= 1 && !edge; dy++) for (let dx = -1; dx <= 1; dx++) if (filled[i + dy * w + dx] !== filled[i]) edge = true;
     if (edge) { d[i] = 1; front.push(i); }
   }
-  for (let k = 2; k <= limit && front.length; k++) {
-    const next = [];
-    for (const p of front) {
-      const x = p % w, y = (p / w) | 0;
-      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
-        const qx = x + dx, qy = y + dy;
-        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
-        const q = qy * w + qx;
-        if (!filled[q] || d[q]) continue;
-        d[q] = k; next.push(q);
-      }
-    }
-    front = next;
-  }
+  growRings(w, h, front, 2, limit, (q, p, k) => {
+    if (!filled[q] || d[q]) return false;
+    d[q] = k;
+    return true;
+  });
   for (let i = 0; i < w * h; i++) if (filled[i] && !d[i]) d[i] = limit + 1;
   return d;
 }
@@ -237,7 +231,11 @@ function attemptPoints(map, data, LL, LS, ink, fill, weight) {
     let best = null, bs = -Infinity;
     const cx0 = aL.gx + aL.area[2] - 22, cx1 = aL.gx + aL.gw + aL.area[0] + 10;
     const cy0 = aL.gy + aL.area[3] - 22, cy1 = aL.gy + aL.gh + aL.area[1] + 20;
+    // The click point itself must select t too: outside the lower boxes.
+    const lower = click.filter(([x, y]) => x >= cx0 - 25 && x <= cx1 + 25 && y >= cy0 - 25 && y <= cy1 + 25);
+    const inLower = (cx, cy) => lower.some(([x, y]) => inBox(cx, cy, box(x, y)) || inBox(scale(cx), scale(cy), box(scale(x), scale(y))));
     for (let cy = cy0; cy <= cy1; cy++) for (let cx = cx0; cx <= cx1; cx++) {
+      if (inLower(cx, cy)) continue;
       const pl = aL.best(aL.within(cx, cy));
       if (!pl) continue;
       const sx = scale(cx), sy = scale(cy);
