@@ -94,6 +94,11 @@ class WholeGame : public testing::WindowFixture {
       }
     }
     if (Enabled(CommandId::Add) && !s().attackedThisTurn) {
+      // The turn has started: the player list stands in the picture, player
+      // 1's square (World, large layout) in his colour.
+      const MapRenderer& r = view().renderer();
+      if (r.imageStale() || r.image().pixel(266, 516) != r.colours.Normal(1)) ++listMissing;
+      ++turnsStarted;
       Press(CommandId::Add);
       return true;
     }
@@ -105,6 +110,8 @@ class WholeGame : public testing::WindowFixture {
   }
 
   int attacks = 0;
+  int turnsStarted = 0;
+  int listMissing = 0;
 };
 
 TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
@@ -133,6 +140,8 @@ TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
   }
   EXPECT_EQ(owners, 1) << "one player owns the whole board";
   EXPECT_GT(attacks, 0);
+  EXPECT_GT(turnsStarted, 0);
+  EXPECT_EQ(listMissing, 0);
   EXPECT_GT(answers.answered, 3);
   // The end of the game offers a new one and nothing of the turn.
   EXPECT_TRUE(Enabled(CommandId::NewGame));
