@@ -196,6 +196,14 @@ void MapView::Run(const std::function<void()>& call) {
 
 void MapView::AfterEvent() {
   SyncDisplayOptions();
+  // A rule that sets the text without showing it (the reset of a new game)
+  // must not leave the last game's text in the pane; an empty text keeps
+  // the pane as it is.
+  const std::string& text = game_.state.statusText;
+  if (text != statusSeen_) {
+    statusSeen_ = text;
+    if (!text.empty() && Q(text) != paneText_) SetStatusText(text);
+  }
   AnnounceState();
 }
 
