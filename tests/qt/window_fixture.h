@@ -83,6 +83,8 @@ struct WindowFixture : ::testing::Test {
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
     frame = std::make_unique<CMainFrame>(folders, screen);
+    // The tests are the timer: every tick comes from the test itself.
+    view().playbackTimer().blockSignals(true);
   }
   void SetUp() override { Open(); }
   MapView& view() { return frame->view(); }

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "maps/label_layout.h"
+#include "playback/display.h"
 #include "playback/queues.h"
 #include "window_fixture.h"
 
@@ -188,6 +189,7 @@ TEST_F(Window, NarrowScreenDisablesTheScreenSizesAndShowsTheSmallMap) {
   EXPECT_FALSE(view().ActionOf(CommandId::ScreenSmall)->isEnabled());
   EXPECT_FALSE(view().ActionOf(CommandId::ScreenLarge)->isEnabled());
   EXPECT_EQ(view().size(), QSize(668, 451));
+  EXPECT_EQ(frame->width(), 668);  // the bars fit: no strip beside the map
 }
 
 TEST_F(Window, TickDuringAModalDialogIsHeldBackUntilItCloses) {
@@ -298,6 +300,15 @@ TEST_F(Window, AnUnreadableSettingsFileIsReportedOnceAndNeverWritten) {
   QApplication::processEvents();
   EXPECT_EQ(answers.texts.size(), 1);
   EXPECT_TRUE(QFileInfo(settings).isDir());
+}
+
+TEST_F(Window, ATextTheRulesSetWithoutShowingItReplacesTheLastOne) {
+  SetStatusText(game(), "pc III has won the game !");
+  view().TimerTick();
+  EXPECT_EQ(frame->messagePane()->text(), "pc III has won the game !");
+  game().state.statusText = " ";  // as the reset before a new game leaves it
+  view().TimerTick();
+  EXPECT_EQ(frame->messagePane()->text(), " ");
 }
 
 TEST_F(Window, EmptyStatusTextKeepsThePane) {
