@@ -172,7 +172,7 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
   }
 }
 
-void MapRenderer::DrawFace(QPoint at, const QImage& face) {
+void MapRenderer::DrawFace(QPoint at, const QImage& face, bool onLand) {
   for (int y = 0; y < face.height(); ++y) {
     const int ty = at.y() + y;
     if (ty < 0 || ty >= image_.height()) continue;
@@ -182,6 +182,14 @@ void MapRenderer::DrawFace(QPoint at, const QImage& face) {
     for (int x = 0; x < face.width(); ++x) {
       const int tx = at.x() + x;
       if (tx < 0 || tx >= image_.width()) continue;
+      // A face on a territory keeps its borders and the sea, as label text
+      // does: a border pixel painted over opens the territory to the next
+      // flood fill, which would then run out over the whole sea.
+      if (onLand &&
+          ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu) ||
+           (tx < mask_.width() && ty < mask_.height() && (mask_.pixel(tx, ty) & 0xFFFFFFu)))) {
+        continue;
+      }
       dst[tx] = 0xFF000000u | (((dst[tx] & m[x]) ^ f[x]) & 0xFFFFFFu);
     }
   }
@@ -224,7 +232,7 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
   if (faces) {
     const QImage& face =
         hidden ? ring_ : faces_[static_cast<std::size_t>((std::max(owner, 1) - 1) % 5)];
-    DrawFace({pos.face.x, pos.face.y}, face);
+    DrawFace({pos.face.x, pos.face.y}, face, true);
   }
 }
 
@@ -295,7 +303,8 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
       name(tx + 260, ny, 0, 0, 0, k, c);
     if (faces && !(computersOnly && k == 1)) {
       p.end();
-      DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)]);
+      DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)],
+               false);
       p.begin(&image_);
       p.setFont(ListFont(options.layout));
     }

@@ -68,7 +68,7 @@ class MapRenderer {
  private:
   LabelContext Context(const Game& game) const;
   void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
-  void DrawFace(QPoint at, const QImage& face);
+  void DrawFace(QPoint at, const QImage& face, bool onLand);
 
   QImage image_;
   QImage mask_;
