@@ -38,6 +38,15 @@ QImage Rgb32(const QString& path) {
   return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+QFont ListFont(ScreenLayout layout) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(layout == ScreenLayout::Large ? 12 : 10);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+}  // namespace
+
 // Label fonts: DejaVu Sans at pixel sizes that fit the 12-pixel code line.
 QFont LabelFont(ScreenLayout layout, bool underline) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -47,14 +56,17 @@ QFont LabelFont(ScreenLayout layout, bool underline) {
   return f;
 }
 
-QFont ListFont(ScreenLayout layout) {
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(layout == ScreenLayout::Large ? 12 : 10);
-  f.setStyleStrategy(QFont::NoAntialias);
-  return f;
+QImage LabelStencil(const QString& text, const QFont& font) {
+  const QFontMetrics fm(font);
+  const QSize size(fm.horizontalAdvance(text) + 2, fm.height() + 1);
+  QImage stencil(size, QImage::Format_RGB32);
+  stencil.fill(Qt::white);
+  QPainter p(&stencil);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
+  return stencil;
 }
-
-}  // namespace
 
 PlayerColours PlayerColours::Defaults() {
   return {{ColourRef(0, 128, 192),   ColourRef(255, 64, 64),   ColourRef(255, 224, 64),
@@ -145,16 +157,8 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
   // The text goes through a stencil so that it never paints over a border
   // pixel: a broken border would let the next fill leak.
   (void)underline;
-  const QFontMetrics fm(font);
-  const QSize size(fm.horizontalAdvance(text) + 2, fm.height() + 1);
-  QImage stencil(size, QImage::Format_RGB32);
-  stencil.fill(Qt::white);
-  {
-    QPainter p(&stencil);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
-  }
+  const QImage stencil = LabelStencil(text, font);
+  const QSize size = stencil.size();
   for (int y = 0; y < size.height(); ++y) {
     const int ty = at.y() + y;
     if (ty < 0 || ty >= image_.height()) continue;
