@@ -16,7 +16,8 @@ export function unscale(v) {
 // A click box as the hit test draws it, inclusive, in the layout's pixels.
 const box = (cx, cy) => [cx - 10, cy - 20, cx + 22, cy + 22];
 const inBox = (x, y, b) => x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
-const MAX_CLEAR = 4; // clearance levels around the text that are told apart
+const MAX_CLEAR = 4;
+const LOOK = 400; // candidate click points weighed for what they leave later territories // clearance levels around the text that are told apart
 
 // For every land pixel, how far (in steps of eight neighbours) the nearest
 // pixel that is not the same territory's filled land lies, up to a limit.
@@ -92,6 +93,7 @@ export class Anchors {
       this.cover = cover;
       for (let k = 0; k < cover.length; k++) if (cover[k] >= bestCover - 0.05) { this.level[k] = 0; this.count++; }
     }
+    this.fitting = this.level.slice(); // before lower boxes take any
     this.refresh();
   }
 
@@ -193,7 +195,7 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
   const weight = new Float64Array(n + 1).fill(1);
   let best = null;
-  for (let attempt = 0; attempt < 6; attempt++) {
+  for (let attempt = 0; attempt < 2; attempt++) {
     const r = attemptPoints(map, data, LL, LS, ink, fill, weight);
     if (!best || r.failed.length < best.failed.length) best = r;
     if (!r.failed.length || process.env.MAPGEN_ROOM) break;
@@ -217,6 +219,40 @@ function attemptPoints(map, data, LL, LS, ink, fill, weight) {
     console.log(`  ${map.name}: ${problems.length ? problems.join('\n    ') : 'room for every label'}`);
     return { points: null, problems: [], failed: [] };
   }
+  // The click points a territory could still take: its label fits in the
+  // box on both layouts, and the point is outside every lower box. Kept up
+  // to date as lower territories choose, so that a choice can look ahead.
+  const range = (A) => [A.gx + A.area[2] - 22, A.gy + A.area[3] - 22, A.gx + A.gw + A.area[0] + 10, A.gy + A.gh + A.area[1] + 20];
+  const clicks = [null];
+  for (let u = 1; u <= n; u++) {
+    const { L: uL, S: uS } = anchors[u];
+    const [x0, y0, x1, y1] = range(uL), pts = [];
+    for (let cy = y0; cy <= y1; cy++) for (let cx = x0; cx <= x1; cx++) {
+      if (uL.weightIn(uL.within(cx, cy)) > 0 && uS.weightIn(uS.within(scale(cx), scale(cy))) > 0) pts.push(cx, cy);
+    }
+    clicks.push(pts);
+  }
+  const meet = (r, q) => [Math.max(r[0], q[0]), Math.max(r[1], q[1]), Math.min(r[2], q[2]), Math.min(r[3], q[3])];
+  // Whether click point (cx, cy) of u still works once boxes bL and bS are
+  // taken by a lower territory.
+  const survives = (u, cx, cy, bL, bS) => {
+    const { L: uL, S: uS } = anchors[u];
+    const sx = scale(cx), sy = scale(cy);
+    if (inBox(cx, cy, bL) || inBox(sx, sy, bS)) return false;
+    const wL = uL.within(cx, cy), wS = uS.within(sx, sy);
+    return uL.weightIn(wL) > uL.weightIn(meet(wL, uL.touching(bL))) && uS.weightIn(wS) > uS.weightIn(meet(wS, uS.touching(bS)));
+  };
+  // Whether boxes bL and bS leave u no click point; the last point found
+  // to survive is tried first next time.
+  const witness = new Int32Array(n + 1);
+  const kills = (u, bL, bS) => {
+    const pts = clicks[u], m = pts.length;
+    for (let k = 0; k < m; k += 2) {
+      const at = (witness[u] + k) % m;
+      if (survives(u, pts[at], pts[at + 1], bL, bS)) { witness[u] = at; return false; }
+    }
+    return true;
+  };
   const labelLarge = [], labelSmall = [], click = [];
   const inside = (L, t, x, y) => x >= 0 && y >= 0 && x < L.w && y < L.h && L.filled[y * L.w + x] === t;
   for (let t = 1; t <= n; t++) {
@@ -228,49 +264,76 @@ function attemptPoints(map, data, LL, LS, ink, fill, weight) {
       const far = (A, B, slack) => A.gx + A.gw + slack < B.gx - slack || B.gx + B.gw + slack < A.gx - slack || A.gy + A.gh + slack < B.gy - slack || B.gy + B.gh + slack < A.gy - slack;
       if (!far(aL, b.L, 80)) near.push(u);
     }
-    let best = null, bs = -Infinity;
-    const cx0 = aL.gx + aL.area[2] - 22, cx1 = aL.gx + aL.gw + aL.area[0] + 10;
-    const cy0 = aL.gy + aL.area[3] - 22, cy1 = aL.gy + aL.gh + aL.area[1] + 20;
-    // The click point itself must select t too: outside the lower boxes.
-    const lower = click.filter(([x, y]) => x >= cx0 - 25 && x <= cx1 + 25 && y >= cy0 - 25 && y <= cy1 + 25);
-    const inLower = (cx, cy) => lower.some(([x, y]) => inBox(cx, cy, box(x, y)) || inBox(scale(cx), scale(cy), box(scale(x), scale(y))));
-    for (let cy = cy0; cy <= cy1; cy++) for (let cx = cx0; cx <= cx1; cx++) {
-      if (inLower(cx, cy)) continue;
+    const cands = [];
+    const own = clicks[t];
+    for (let k = 0; k < own.length; k += 2) {
+      const cx = own[k], cy = own[k + 1];
       const pl = aL.best(aL.within(cx, cy));
-      if (!pl) continue;
       const sx = scale(cx), sy = scale(cy);
       const ps = aS.best(aS.within(sx, sy));
-      if (!ps) continue;
+      if (!pl || !ps) continue;
       let sc = pl.score + ps.score + (inside(LL, t, cx, cy) && inside(LS, t, sx, sy) ? 3 : 0);
       const bL = box(cx, cy), bS = box(sx, sy);
       for (const u of near) {
         const { L: uL, S: uS } = anchors[u];
         const tl = uL.weightIn(uL.touching(bL)), ts = uS.weightIn(uS.touching(bS));
         if (!tl && !ts) continue;
-        if ((uL.total && tl >= uL.total) || (uS.total && ts >= uS.total)) sc -= 1e6;
-        else sc -= 40 * weight[u] * (tl / (uL.total || 1) + ts / (uS.total || 1));
-        if (sc <= bs) break;
+        sc -= 40 * weight[u] * (tl / (uL.total || 1) + ts / (uS.total || 1));
       }
-      if (sc > bs) { bs = sc; best = { c: [cx, cy], l: pl.at, s: ps.at }; }
+      cands.push({ sc, c: [cx, cy], l: pl.at, s: ps.at });
+    }
+    cands.sort((p, q) => q.sc - p.sc);
+    // The best box that leaves every later territory a click point of its
+    // own; failing that, the one that leaves the fewest without.
+    let best = null, fewest = Infinity;
+    const alive = near.filter((u) => clicks[u].length);
+    // Only the best few hundred are weighed: the rest score too low to matter.
+    for (const cand of cands.slice(0, LOOK)) {
+      const bL = box(...cand.c), bS = box(scale(cand.c[0]), scale(cand.c[1]));
+      let lost = 0;
+      for (const u of alive) {
+        if (!kills(u, bL, bS)) continue;
+        lost += weight[u];
+        if (lost >= fewest) break;
+      }
+      if (lost < fewest) { fewest = lost; best = cand; }
+      if (!lost) break;
     }
     if (!best) {
       problems.push(`${data[t].code}(${t}): no click point whose box holds its label on both layouts (free places ${aL.count}/${aS.count}, left ${aL.level.filter((q) => q >= 0).length}/${aS.level.filter((q) => q >= 0).length})`);
       failed.push(t);
+      // Still on its own land, even where a lower box covers it.
+      for (const A of [aL, aS]) A.level = A.fitting;
       const l = aL.best([0, 0, aL.gw - 1, aL.gh - 1])?.at || aL.ideal.map(Math.round);
       const s = aS.best([0, 0, aS.gw - 1, aS.gh - 1])?.at || aS.ideal.map(Math.round);
-      best = { c: l, l, s };
-    } else if (bs < -1e5) {
-      problems.push(`${data[t].code}(${t}): its click box takes the last room of a later label`);
-      for (const u of near) {
-        const { L: uL, S: uS } = anchors[u];
-        const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
-        if ((uL.total && uL.weightIn(uL.touching(bL)) >= uL.total) || (uS.total && uS.weightIn(uS.touching(bS)) >= uS.total)) failed.push(u);
+      // Its click point must still select it: the nearest one outside
+      // every lower box.
+      const free = ([x, y]) => !click.some(([u, v]) => inBox(x, y, box(u, v)) || inBox(scale(x), scale(y), box(scale(u), scale(v))));
+      let c = l;
+      for (let r = 1; !free(c) && r < 200; r++) {
+        const ring = [];
+        for (let d = -r; d <= r; d++) ring.push([l[0] + d, l[1] - r], [l[0] + d, l[1] + r], [l[0] - r, l[1] + d], [l[0] + r, l[1] + d]);
+        c = ring.find(free) || c;
+      }
+      best = { c, l, s };
+    } else if (fewest) {
+      const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
+      for (const u of alive) {
+        if (!kills(u, bL, bS)) continue;
+        failed.push(u);
+        problems.push(`${data[t].code}(${t}): its click box takes the last click point of ${data[u].code}(${u})`);
       }
     }
     labelLarge.push(best.l);
     labelSmall.push([unscale(best.s[0]), unscale(best.s[1])]);
     click.push(best.c);
     const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
+    for (let u = t + 1; u <= n; u++) {
+      const pts = clicks[u], kept = [];
+      for (let k = 0; k < pts.length; k += 2) if (survives(u, pts[k], pts[k + 1], bL, bS)) kept.push(pts[k], pts[k + 1]);
+      clicks[u] = kept;
+      witness[u] = 0;
+    }
     for (let u = t + 1; u <= n; u++) { anchors[u].L.block(bL); anchors[u].S.block(bS); }
     const qL = aL.level[(best.l[1] - aL.gy) * aL.gw + best.l[0] - aL.gx], qS = aS.level[(best.s[1] - aS.gy) * aS.gw + best.s[0] - aS.gx];
     if (process.env.MAPGEN_DEBUG && aL.fits && aS.fits && (qL < 1 || qS < 1)) problems.push(`${data[t].code}(${t}) label touches its border (clearance ${qL}/${qS})`);

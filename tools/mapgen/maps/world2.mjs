@@ -140,6 +140,8 @@ export default {
   noise: 3,
   seed: 23,
   minSpeck: 10,
+  roomRounds: 14,
+  roomSigma: 10,
   projection: { kind: 'tps', rotate: [-11, 0], points: P, smooth: 0.5 },
   // Both columns of the player list, on either layout (the small one in
   // large-picture pixels scaled down by the generator).
@@ -155,6 +157,9 @@ export default {
     [21.5, -17.9, 2.5, 'zwa'], [22.5, -17.9, 2.5, 'zwa'], [23.5, -17.8, 2.5, 'zwa'], [24.4, -17.7, 2.5, 'zwa'],
     [25.2, -17.8, 2.5, 'zam'], [-8.7, 27.5, 3, 'alg'],
   ],
+  // Where the lenses for labels pull Liberia from Guinea and Hungary from
+  // its neighbours.
+  pixelPatches: [[410, 459, 3.5, 'lia'], [527, 254, 2.5, 'hon']],
   seeds: {
     l32: [[-4, 17], [-8, 14], [-10, 13]], l30: [[-6.5, 10.8, 0.6], [-7.5, 9.5], [-8.0, 8.0]], ivo: [[-5, 7], [-4, 9.5], [-5.5, 6]],
     rus: [[38, 56], [45, 63], [45, 50], [52, 58], [56, 66]], sib: [[90, 60], [120, 62], [140, 60], [78, 63], [75, 54]],
