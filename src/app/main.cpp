@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "app/main_window.h"
+#include "files/file_io.h"
 
 using namespace korvane;
 
@@ -29,6 +30,9 @@ std::filesystem::path FolderOf(QStandardPaths::StandardLocation where) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save beyond the user's file size limit fails with a message instead
+  // of ending the game.
+  IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   // With no organisation name the data folder is ~/.local/share/Korvane.
   QApplication::setApplicationName("Korvane");

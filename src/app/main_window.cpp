@@ -139,8 +139,12 @@ void CMainFrame::BuildToolbars() {
 void CMainFrame::BuildStatusBar() {
   messagePane_ = Pane(statusBar(), nullptr);
   messagePane_->setText(" ");
+
   cardsPane_ = Pane(statusBar(), kCardsPaneSample);
   lossesPane_ = Pane(statusBar(), kLossesPaneSample);
+  messagePane_->setWhatsThis(QString::fromUtf8(kMessageWhatsThis));
+  cardsPane_->setWhatsThis(QString::fromUtf8(kCardsPaneWhatsThis));
+  lossesPane_->setWhatsThis(QString::fromUtf8(kLossesPaneWhatsThis));
   statusBar()->addWidget(messagePane_, 1);
   statusBar()->addPermanentWidget(cardsPane_);
   statusBar()->addPermanentWidget(lossesPane_);
@@ -159,7 +163,10 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::ApplyGeometry() {
   const ScreenFacts& screen = view_->screen();
   const ScreenLayout layout = view_->layout();
-  blankBand_->setVisible(layout == ScreenLayout::Large || screen.width < 1024);
+  // The blank band only keeps the toolbars in place; beside the small map
+  // it would make the frame wider than the map, so it shows with the large
+  // map only.
+  blankBand_->setVisible(layout == ScreenLayout::Large);
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (QLayout* l = this->layout()) l->activate();

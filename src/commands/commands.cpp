@@ -71,10 +71,13 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
       return {c.newGame, false};
     case CommandId::Open:
       return {c.open, false};
+    // A computer's initial placement takes effect only when its playback
+    // entry plays: a file saved before the recorded moves have played would
+    // lack them.
     case CommandId::Save:
-      return {c.save, false};
+      return {c.save && game.actions.Empty(), false};
     case CommandId::SaveAs:
-      return {c.saveAs, false};
+      return {c.saveAs && game.actions.Empty(), false};
     case CommandId::Cancel:
       return {c.cancel, false};
     case CommandId::Cards:

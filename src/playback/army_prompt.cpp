@@ -86,7 +86,13 @@ int AskArmyCount(Game& game, int maximum, bool occupation) {
     const auto [ptr, ec] = std::from_chars(answer->data(), end, n);
     if (ec != std::errc{} || ptr != end || n < 0) continue;
     if (n > maximum) {
-      AddMessage(game, prefix + std::to_string(maximum) + (maximum == 1 ? " army." : " armies."));
+      const std::string refusal =
+          prefix + std::to_string(maximum) + (maximum == 1 ? " army." : " armies.");
+      AddMessage(game, refusal);
+      // The window holds the playback back while the list is open, so the
+      // queued text would show only after the answer. Where no question
+      // stands in the pane (the initial placement) it shows at once too.
+      if (initial) SetStatusText(game, refusal);
       continue;
     }
     if (n == 0 && !initial) AddMessage(game, " ");

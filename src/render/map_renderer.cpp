@@ -38,6 +38,15 @@ QImage Rgb32(const QString& path) {
   return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+QFont ListFont(ScreenLayout layout) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(layout == ScreenLayout::Large ? 12 : 10);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+}  // namespace
+
 // Label fonts: DejaVu Sans at pixel sizes that fit the 12-pixel code line.
 QFont LabelFont(ScreenLayout layout, bool underline) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -47,14 +56,17 @@ QFont LabelFont(ScreenLayout layout, bool underline) {
   return f;
 }
 
-QFont ListFont(ScreenLayout layout) {
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(layout == ScreenLayout::Large ? 12 : 10);
-  f.setStyleStrategy(QFont::NoAntialias);
-  return f;
+QImage LabelStencil(const QString& text, const QFont& font) {
+  const QFontMetrics fm(font);
+  const QSize size(fm.horizontalAdvance(text) + 2, fm.height() + 1);
+  QImage stencil(size, QImage::Format_RGB32);
+  stencil.fill(Qt::white);
+  QPainter p(&stencil);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
+  return stencil;
 }
-
-}  // namespace
 
 PlayerColours PlayerColours::Defaults() {
   return {{ColourRef(0, 128, 192),   ColourRef(255, 64, 64),   ColourRef(255, 224, 64),
@@ -145,16 +157,8 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
   // The text goes through a stencil so that it never paints over a border
   // pixel: a broken border would let the next fill leak.
   (void)underline;
-  const QFontMetrics fm(font);
-  const QSize size(fm.horizontalAdvance(text) + 2, fm.height() + 1);
-  QImage stencil(size, QImage::Format_RGB32);
-  stencil.fill(Qt::white);
-  {
-    QPainter p(&stencil);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
-  }
+  const QImage stencil = LabelStencil(text, font);
+  const QSize size = stencil.size();
   for (int y = 0; y < size.height(); ++y) {
     const int ty = at.y() + y;
     if (ty < 0 || ty >= image_.height()) continue;
@@ -172,7 +176,7 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
   }
 }
 
-void MapRenderer::DrawFace(QPoint at, const QImage& face) {
+void MapRenderer::DrawFace(QPoint at, const QImage& face, bool onLand) {
   for (int y = 0; y < face.height(); ++y) {
     const int ty = at.y() + y;
     if (ty < 0 || ty >= image_.height()) continue;
@@ -182,6 +186,14 @@ void MapRenderer::DrawFace(QPoint at, const QImage& face) {
     for (int x = 0; x < face.width(); ++x) {
       const int tx = at.x() + x;
       if (tx < 0 || tx >= image_.width()) continue;
+      // A face on a territory keeps its borders and the sea, as label text
+      // does: a border pixel painted over opens the territory to the next
+      // flood fill, which would then run out over the whole sea.
+      if (onLand &&
+          ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu) ||
+           (tx < mask_.width() && ty < mask_.height() && (mask_.pixel(tx, ty) & 0xFFFFFFu)))) {
+        continue;
+      }
       dst[tx] = 0xFF000000u | (((dst[tx] & m[x]) ^ f[x]) & 0xFFFFFFu);
     }
   }
@@ -224,7 +236,7 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
   if (faces) {
     const QImage& face =
         hidden ? ring_ : faces_[static_cast<std::size_t>((std::max(owner, 1) - 1) % 5)];
-    DrawFace({pos.face.x, pos.face.y}, face);
+    DrawFace({pos.face.x, pos.face.y}, face, true);
   }
 }
 
@@ -295,7 +307,8 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
       name(tx + 260, ny, 0, 0, 0, k, c);
     if (faces && !(computersOnly && k == 1)) {
       p.end();
-      DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)]);
+      DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)],
+               false);
       p.begin(&image_);
       p.setFont(ListFont(options.layout));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -68,7 +69,7 @@ class MapRenderer {
  private:
   LabelContext Context(const Game& game) const;
   void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
-  void DrawFace(QPoint at, const QImage& face);
+  void DrawFace(QPoint at, const QImage& face, bool onLand);
 
   QImage image_;
   QImage mask_;
@@ -79,6 +80,11 @@ class MapRenderer {
   FloodFiller filler_;
   bool stale_ = true;
 };
+
+// The font of the territory labels, and one label text as DrawLabel lays it
+// down: black on white, the text's origin at the stencil's top left.
+QFont LabelFont(ScreenLayout layout, bool underline);
+QImage LabelStencil(const QString& text, const QFont& font);
 
 // The picture pair of a map and layout, from the embedded resources.
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask);

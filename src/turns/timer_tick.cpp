@@ -195,7 +195,9 @@ void OnTimerTick(Game& game) {
   if (IsHumanHere(s, s.currentPlayer) && !s.humanTurnStarted) {
     StartHumanTurn(game);
     s.commands.speedSlow = s.commands.speedFast = true;
-    game.UI().MarkImageStale();
+    // The window is repainted as it stands: rebuilding the picture here
+    // would wipe the player list the turn start has just drawn.
+    game.UI().RedrawPlayerList();
     if (game.lan) game.lan->HumanTurnStarted(game);
   }
 

@@ -88,4 +88,31 @@ std::span<const MenuEntry> MenuBarTable() {
   return kMenuBar;
 }
 
+const char* WhatsThisOf(CommandId id) {
+  switch (id) {
+    case NewGame:
+      return "New Game: choose the kind of game, the map and the players, and deal the board.";
+    case Open:
+      return "Open: continue a game you saved before.";
+    case Save:
+      return "Save: keep the game in its file, to play on later.";
+    case Cancel:
+      return "Cancel: stop the attack, the move or the placement you have begun.";
+    case Cards:
+      return "Cards: trade a set of cards for extra armies.";
+    case Move:
+      return "Move: after attacking, shift up to 7 armies between neighbouring territories of "
+             "yours.";
+    case Add:
+      return "Add: take this turn's reinforcements and place them on your territories. A turn "
+             "that adds does not attack.";
+    case Attack:
+      return "Attack: click one of your territories, then a neighbouring enemy territory.";
+    case NextPlayer:
+      return "Next: end your turn; the other players take theirs.";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace korvane

@@ -47,6 +47,22 @@ struct MenuEntry {
 };
 std::span<const MenuEntry> MenuBarTable();
 
+// What the help pointer (Shift+F1) says about a toolbar command, or nullptr.
+const char* WhatsThisOf(CommandId id);
+
+// What it says about the parts of the window.
+inline constexpr const char* kMapWhatsThis =
+    "The map: click your territories to place armies, to attack from and to move between. The "
+    "right mouse button offers the turn commands. The list shows the players; the one whose "
+    "turn it is is marked.";
+inline constexpr const char* kMessageWhatsThis =
+    "What the game asks of you now, and what has just happened.";
+inline constexpr const char* kCardsPaneWhatsThis =
+    "Your cards (C cavalry, I infantry, A artillery, W wild) and how many cards each player holds.";
+inline constexpr const char* kLossesPaneWhatsThis =
+    "Your losses: armies lost in battle and one for each turn you took reinforcements. The "
+    "fewer, the better your score.";
+
 inline constexpr const char* kSpeedMenuTitle = "&Game Speed";
 inline constexpr const char* kScreenMenuTitle = "Sc&reen Size";
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,11 +16,7 @@
 #include "view/command_table.h"
 #include "view/icons.h"
 
-#ifdef KORVANE_HAVE_DIALOGS
 #include "dialogs/dialogs.h"
-#else
-#include <QFileDialog>
-#endif
 
 namespace korvane {
 
@@ -35,29 +30,22 @@ constexpr const char* kTitle = "Korvane";
 
 }  // namespace
 
-#ifdef KORVANE_HAVE_DIALOGS
 struct MapView::CardWindowHolder {
   explicit CardWindowHolder(QWidget* parent) : window(parent) {}
   dialogs::CardWindow window;
 };
-#else
-struct MapView::CardWindowHolder {
-  explicit CardWindowHolder(QWidget*) {}
-};
-#endif
 
 MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidget* parent)
     : QWidget(parent), folders_(folders), screen_(screen) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setWhatsThis(QString::fromUtf8(kMapWhatsThis));
   game_.ui = this;
   game_.random = &random_;
   game_.clock = &clock_;
   context_.screenWidth = screen.width;
   context_.gamesFolder = folders.games;
-#ifdef KORVANE_HAVE_DIALOGS
   context_.coloursDialog = true;
-#endif
   settings_.values = DefaultSettings(screen.width, folders.games);
   options_.largeMetrics = screen.largeMetrics;
   cardWindow_ = std::make_unique<CardWindowHolder>(this);
@@ -126,6 +114,8 @@ void MapView::ApplyDisplayOptions() {
   r.MarkImageStale();
 }
 
+// Also before every question a rule asks, so the bars show the game as the
+// question finds it.
 void MapView::AnnounceState() {
   RefreshCommands();
   emit panesChanged(Q(CardsPaneText(game_.state)), Q(LossesPaneText(game_.state)));
@@ -206,6 +196,14 @@ void MapView::Run(const std::function<void()>& call) {
 
 void MapView::AfterEvent() {
   SyncDisplayOptions();
+  // A rule that sets the text without showing it (the reset of a new game)
+  // must not leave the last game's text in the pane; an empty text keeps
+  // the pane as it is.
+  const std::string& text = game_.state.statusText;
+  if (text != statusSeen_) {
+    statusSeen_ = text;
+    if (!text.empty() && Q(text) != paneText_) SetStatusText(text);
+  }
   AnnounceState();
 }
 
@@ -239,6 +237,7 @@ void MapView::BuildActions() {
     action->setCheckable(e.checkable);
     action->setIcon(CommandIconOf(e.icon));
     action->setIconVisibleInMenu(false);
+    if (const char* help = WhatsThisOf(e.id)) action->setWhatsThis(QString::fromUtf8(help));
     const CommandId id = e.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     actions_[id] = action;
@@ -309,14 +308,17 @@ void MapView::AddPaneMessage(const std::string& text) {
 }
 
 void MapView::ShowInfo(const std::string& text) {
+  AnnounceState();
   QMessageBox::information(DialogParent(), kTitle, Q(text));
 }
 
 void MapView::ShowError(const std::string& text) {
+  AnnounceState();
   QMessageBox::warning(DialogParent(), kTitle, Q(text));
 }
 
 bool MapView::AskYesNo(const std::string& question) {
+  AnnounceState();
   return QMessageBox::question(DialogParent(), kTitle, Q(question),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
@@ -367,8 +369,6 @@ void MapView::Quit() {
 
 // ---- Ui: dialogs ------------------------------------------------------------
 
-#ifdef KORVANE_HAVE_DIALOGS
-
 void MapView::OpenCardWindow(const CardExchange& exchange) {
   cardWindow_->window.Open(CardWindowOf(game_.state, exchange, settings_.values.playerColours));
 }
@@ -392,6 +392,7 @@ std::optional<std::string> MapView::AskName(const std::string& prompt) {
   return dialogs::AskName(DialogParent(), prompt);
 }
 std::optional<std::string> MapView::AskArmyChoice(const std::vector<std::string>& entries) {
+  AnnounceState();
   return dialogs::AskArmyChoice(DialogParent(), entries);
 }
 std::optional<std::string> MapView::AskOpenFile(const std::string& folder,
@@ -407,6 +408,7 @@ void MapView::ShowScores(ScoresDialog& dialog) {
   dialogs::ShowScores(DialogParent(), dialog);
 }
 std::optional<int> MapView::AskTradeChoice(const TradeView& trade, int initial) {
+  AnnounceState();
   return dialogs::AskTradeChoice(DialogParent(), trade, initial);
 }
 void MapView::ShowCardsOverview(const CardsOverview& overview) {
@@ -424,90 +426,5 @@ void MapView::ShowAbout() {
 void MapView::ShowHelp() {
   dialogs::ShowHelp(DialogParent());
 }
-
-#else
-
-// Plain stand-ins until the game's own dialogs are built in.
-namespace {
-
-std::optional<int> PickIndex(QWidget* parent, const QString& label, const QStringList& items,
-                             int initial) {
-  bool ok = false;
-  const QString chosen = QInputDialog::getItem(
-      parent, kTitle, label, items, std::clamp(initial, 0, int(items.size()) - 1), false, &ok);
-  if (!ok) return std::nullopt;
-  return static_cast<int>(items.indexOf(chosen));
-}
-
-}  // namespace
-
-void MapView::OpenCardWindow(const CardExchange&) {}
-void MapView::CloseCardWindow() {}
-std::optional<int> MapView::AskGameKind(int initial) {
-  return PickIndex(DialogParent(), "Game",
-                   {"Single player game", "2 humans and 2 computers", "Computer players only",
-                    "Start network game", "Join network game"},
-                   initial);
-}
-std::optional<GameOptionsChoice> MapView::AskGameOptions(const GameOptionsChoice& initial, bool) {
-  const std::optional<int> map = PickIndex(DialogParent(), "Map", {"World", "Europe"}, initial.map);
-  if (!map) return std::nullopt;
-  GameOptionsChoice choice = initial;
-  choice.map = *map;
-  return choice;
-}
-std::optional<int> MapView::AskComputerPlayers(bool world2, int initial) {
-  return PickIndex(
-      DialogParent(), "Computers",
-      world2 ? QStringList{"8 computer players", "10 computer players"}
-             : QStringList{"2 computer players", "3 computer players", "4 computer players"},
-      initial);
-}
-std::optional<int> MapView::AskMap(int initial) {
-  return PickIndex(DialogParent(), "Map", {"World", "Europe", "World 2  (113 countries)"}, initial);
-}
-std::optional<std::string> MapView::AskName(const std::string& prompt) {
-  bool ok = false;
-  const QString name =
-      QInputDialog::getText(DialogParent(), kTitle, Q(prompt), QLineEdit::Normal, QString(), &ok);
-  if (!ok) return std::nullopt;
-  return name.toStdString();
-}
-std::optional<std::string> MapView::AskArmyChoice(const std::vector<std::string>& entries) {
-  QStringList items;
-  for (const std::string& e : entries) items << Q(e);
-  const std::optional<int> i = PickIndex(DialogParent(), "Armies", items, 0);
-  if (!i) return std::nullopt;
-  return entries[static_cast<std::size_t>(*i)];
-}
-std::optional<std::string> MapView::AskOpenFile(const std::string& folder, const std::string&) {
-  const QString f =
-      QFileDialog::getOpenFileName(DialogParent(), kTitle, Q(folder), "Korvane games (*.Korsv)");
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
-}
-std::optional<std::string> MapView::AskSaveFile(const std::string& folder,
-                                                const std::string& defaultName,
-                                                const std::string&) {
-  const QString f = QFileDialog::getSaveFileName(
-      DialogParent(), kTitle, Q(folder) + "/" + Q(defaultName), "Korvane games (*.Korsv)");
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
-}
-void MapView::ShowScores(ScoresDialog&) {}
-std::optional<int> MapView::AskTradeChoice(const TradeView&, int) {
-  return std::nullopt;
-}
-void MapView::ShowCardsOverview(const CardsOverview&) {}
-bool MapView::AskColours(ColoursDialog&) {
-  return false;
-}
-std::optional<std::string> MapView::AskHostName(const std::string&) {
-  return std::nullopt;
-}
-void MapView::ShowAbout() {}
-void MapView::ShowHelp() {}
-
-#endif
 
 }  // namespace korvane

@@ -169,6 +169,7 @@ class MapView final : public QWidget, public Ui {
   bool quitting_ = false;
   int quitNotice_ = 0;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
+  std::string statusSeen_;  // the game's status text after the last event
   struct CardWindowHolder;
   std::unique_ptr<CardWindowHolder> cardWindow_;
   // Last, so it is waited for before anything it reads goes away.

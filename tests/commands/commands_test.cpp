@@ -66,6 +66,16 @@ TEST_F(CommandsFixture, NextPlayerWaitsForBothQueues) {
   EXPECT_FALSE(Status(NextPlayer).enabled);
 }
 
+TEST_F(CommandsFixture, SavingWaitsForTheRecordedMovesToPlay) {
+  g.state.commands.save = g.state.commands.saveAs = true;
+  QueueAction(g.game, ActionKind::ComputerPlacement, 2);
+  EXPECT_FALSE(Status(Save).enabled);
+  EXPECT_FALSE(Status(SaveAs).enabled);
+  g.game.actions.Clear();
+  EXPECT_TRUE(Status(Save).enabled);
+  EXPECT_TRUE(Status(SaveAs).enabled);
+}
+
 TEST_F(CommandsFixture, SpeedCheckMarks) {
   struct Case {
     GameSpeed speed;

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "aggregate/game.h"
+#include "ai/self_play.h"
 
 namespace korvane::testing {
 
@@ -101,6 +103,46 @@ inline void SetUpGameInProgress(Game& game, int playerCount) {
   s.cardMarker = 177;
   s.humanNameOne = "Anna";
   s.humanNameTwo = " ";
+}
+
+// A World 2 game of computers (seed 85) played for 200 turns, handed to its
+// absent human for saving, with the figures of a long game: statistics and
+// losses past ten million, up to the largest 32-bit values, and as many
+// armies on the board as 32 bits can count, piled on one territory of the
+// strongest player. The game needs its random generator wired. Returns that
+// territory, or 0 when the game ended early.
+inline int SetUpLongWorld2Game(Game& game) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  DealSelfPlayGame(game, MapId::World2, 10, 85);
+  for (int turn = 0; turn < 200 && PlaySelfPlayTurn(game); ++turn) {
+  }
+  GameState& s = game.state;
+  if (s.gameWon) return 0;
+  s.currentPlayer = 1;
+  s.humanCount = 1;
+  s.humanNameOne = "Anna";
+  int strongest = 2;
+  for (int p = 2; p <= s.playerCount; ++p) {
+    PlayerSlot& slot = s.players[p];
+    if (slot.territoryCountOwned > s.players[strongest].territoryCountOwned) strongest = p;
+    slot.stats.armiesSentToAttack = 10'021'733 + p;
+    slot.stats.battles = kMost - p;
+    slot.stats.battlesLost = 12'000'000;
+    slot.losses = p % 2 == 0 ? kMost : 10'000'001;
+  }
+  s.players[2].stats = {kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost};
+  std::int64_t others = 0;
+  int pile = 0;
+  for (int t = 1; t <= s.territoryCount; ++t) {
+    if (s.territories[t].owner == strongest && pile == 0) {
+      pile = t;
+    } else {
+      others += s.territories[t].armies;
+    }
+  }
+  s.territories[pile].armies = static_cast<std::int32_t>(kMost - others);
+  s.players[strongest].armyCount = kMost;
+  return pile;
 }
 
 }  // namespace korvane::testing

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ReadBytes;
 using testing::SetUpGameInProgress;
+using testing::SetUpLongWorld2Game;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -92,6 +93,22 @@ TEST_F(GameFilesTest, NewGameProposesItsStartTimeAndSaveThenWritesSilently) {
   ASSERT_TRUE(read.game) << read.problem;
   EXPECT_EQ(read.game->players[1].losses, 55);
   EXPECT_TRUE(ui.errors.empty());
+}
+
+// Save As then Open of a long World 2 game: the file is taken, not refused.
+TEST_F(GameFilesTest, LongWorld2GameIsSavedAndOpenedAgain) {
+  ASSERT_NE(SetUpLongWorld2Game(game), 0);
+  const SaveImage before = FillSaveImage(game.state);
+  ui.fileAnswers = {Path("long.Korsv"), Path("long.Korsv")};
+  SaveGameAs(game, files, settings);
+  ui.yesNoAnswers.push_back(false);  // looked at, not continued
+
+  Game other;
+  Wire(other);
+  OpenGame(other, files, settings);
+  EXPECT_TRUE(ui.errors.empty()) << ui.errors[0];
+  EXPECT_EQ(ui.questions, std::vector<std::string>{"Do you want to continue this game ?"});
+  EXPECT_EQ(ReadBytes(Path("long.Korsv")), std::vector<std::uint8_t>(before.begin(), before.end()));
 }
 
 TEST_F(GameFilesTest, SaveAsThatCannotWriteLosesNothing) {

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "aggregate/game.h"
-#include "ai/self_play.h"
 #include "files/file_fixtures.h"
 #include "maps/map_selection.h"
 #include "support/test_game.h"
@@ -16,6 +15,7 @@ namespace {
 using testing::Int32At;
 using testing::SetInt32At;
 using testing::SetUpGameInProgress;
+using testing::SetUpLongWorld2Game;
 
 TEST(SaveImage, FieldsLieAtTheirOffsetsLittleEndian) {
   Game game;
@@ -200,42 +200,11 @@ TEST(SaveImage, DamagedImagesAreRefused) {
 
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
-// A World 2 game of computers played for a while, handed to its absent human
-// for saving, with the figures of a long game: statistics and losses past
-// ten million, up to the largest 32-bit values, and as many armies on the
-// board as 32 bits can count.
 TEST(SaveImage, StateOfALongWorld2GameSavesAndOpensAgain) {
   TestGame t(MapId::World2);
-  DealSelfPlayGame(t.game, MapId::World2, 10, 85);
-  for (int turn = 0; turn < 200 && PlaySelfPlayTurn(t.game); ++turn) {
-  }
-  ASSERT_FALSE(t.state.gameWon);
-  GameState& s = t.state;
-  s.currentPlayer = 1;
-  s.humanCount = 1;
-  s.humanNameOne = "Anna";
-  int strongest = 2;
-  for (int p = 2; p <= s.playerCount; ++p) {
-    PlayerSlot& slot = s.players[p];
-    if (slot.territoryCountOwned > s.players[strongest].territoryCountOwned) strongest = p;
-    slot.stats.armiesSentToAttack = 10'021'733 + p;
-    slot.stats.battles = kMost - p;
-    slot.stats.battlesLost = 12'000'000;
-    slot.losses = p % 2 == 0 ? kMost : 10'000'001;
-  }
-  s.players[2].stats = {kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost};
-  // Every army the board can hold goes to one territory of the strongest.
-  std::int64_t others = 0;
-  int pile = 0;
-  for (int ter = 1; ter <= s.territoryCount; ++ter) {
-    if (s.territories[ter].owner == strongest && pile == 0) {
-      pile = ter;
-    } else {
-      others += s.territories[ter].armies;
-    }
-  }
-  s.territories[pile].armies = static_cast<std::int32_t>(kMost - others);
-  s.players[strongest].armyCount = kMost;
+  const int pile = SetUpLongWorld2Game(t.game);
+  ASSERT_NE(pile, 0);
+  const GameState& s = t.state;
 
   const SaveImage image = FillSaveImage(s);
   const SaveImageReading read = ReadSaveImage(image);

@@ -45,5 +45,18 @@ TEST(ArmyPrompt, CancelAndTooManyAskAgain) {
   EXPECT_EQ(g.game.messages.entries[2].text, " ");  // a zero leaves a blank line
 }
 
+TEST(ArmyPrompt, InitialPlacementRefusalShowsWhileTheListIsAskedAgain) {
+  TestGame g;
+  g.Board(3, 1, {{1, {1, 2}}});
+  g.state.phase = TurnPhase::InitialPlacement;
+  g.state.initialArmiesLeft = 10;
+  g.ui.AnswerArmies({3, 2});
+  EXPECT_EQ(AskArmyCount(g.game, 2, false), 2);
+  // Shown at once, since the playback waits until the list is answered.
+  EXPECT_EQ(g.ui.statusTexts, std::vector<std::string>{"niet meer dan 2 armies."});
+  ASSERT_EQ(g.game.messages.Count(), 1);
+  EXPECT_EQ(g.game.messages.entries[0].text, "niet meer dan 2 armies.");
+}
+
 }  // namespace
 }  // namespace korvane

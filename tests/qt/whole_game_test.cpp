@@ -2,9 +2,6 @@
 // territories' click points, turn commands from the actions, the real
 // dialogs answered as a player would, the playback driven tick by tick.
 #include <QAction>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPointer>
 #include <QTest>
 
 #include "maps/label_layout.h"
@@ -13,35 +10,23 @@
 namespace korvane {
 namespace {
 
-// Answers every modal dialog at once: a name where one is asked, then OK,
-// which takes the preselected choice (the first entry of an army list is the
-// most armies).
-class AcceptEveryDialog : public QObject {
+// The deal seeds the generator from the clock: a fixed clock makes the game
+// the same on every run.
+class FixedClock final : public Clock {
  public:
-  AcceptEveryDialog() { qApp->installEventFilter(this); }
-  ~AcceptEveryDialog() override { qApp->removeEventFilter(this); }
-  int answered = 0;
+  explicit FixedClock(std::int64_t seconds) : seconds_(seconds) {}
+  std::int64_t NowSeconds() override { return seconds_; }
+  LocalTime Now() override { return {2026, 12, 18, 20, 0, 0}; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
-      QPointer<QDialog> target(dialog);
-      QMetaObject::invokeMethod(
-          this,
-          [this, target] {
-            if (!target) return;
-            for (QLineEdit* edit : target->findChildren<QLineEdit*>()) {
-              if (edit->isVisible() && edit->text().isEmpty()) edit->setText("Ada");
-            }
-            ++answered;
-            target->accept();
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
+ private:
+  std::int64_t seconds_;
 };
+
+int TurnsTaken(const GameState& s) {
+  int turns = 0;
+  for (int p = 1; p <= kMaxPlayers; ++p) turns += s.turnsTaken[p];
+  return turns;
+}
 
 class WholeGame : public testing::WindowFixture {
  protected:
@@ -127,6 +112,11 @@ class WholeGame : public testing::WindowFixture {
       }
     }
     if (Enabled(CommandId::Add) && !s().attackedThisTurn) {
+      // The turn has started: the player list stands in the picture, player
+      // 1's square (World, large layout) in his colour.
+      const MapRenderer& r = view().renderer();
+      if (r.imageStale() || r.image().pixel(266, 516) != r.colours.Normal(1)) ++listMissing;
+      ++turnsStarted;
       Press(CommandId::Add);
       return true;
     }
@@ -138,27 +128,39 @@ class WholeGame : public testing::WindowFixture {
   }
 
   int attacks = 0;
+  int turnsStarted = 0;
+  int listMissing = 0;
 };
 
 TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
-  AcceptEveryDialog answers;
+  testing::AcceptEveryDialog answers;
+  // With this seed the game ends after 64 turns, in about 400 steps.
+  constexpr std::int64_t seed = 9;
+  static FixedClock clock(seed);  // outlives the window
+  game().clock = &clock;
   Press(CommandId::SpeedFastest);
   Press(CommandId::NewGame);
   ASSERT_EQ(s().gameKind, GameKind::SinglePlayer);
   ASSERT_EQ(s().playerCount, 3);
   EXPECT_EQ(s().playerNames[1], "Ada");
 
+  // A fault that keeps the game from ending (or a change of the rules that
+  // makes this seed's game much longer: then pick a seed that ends soon)
+  // fails at the bounds within seconds instead of running on.
+  constexpr int kTurnLimit = 200;
+  constexpr int kStepLimit = 5000;
   int steps = 0;
-  while (!s().gameOver && steps < 200000) {
+  while (!s().gameOver && TurnsTaken(s()) < kTurnLimit && steps < kStepLimit) {
     ++steps;
     const bool playing = !game().actions.Empty() || !game().messages.Empty();
     if (playing || !HumanStep()) view().TimerTick();
   }
-  EXPECT_TRUE(s().gameOver) << "after " << steps << " steps, attacks " << attacks << " answered "
-                            << answers.answered << " phase " << int(s().phase) << " player "
-                            << s().currentPlayer << " status " << s().statusText << " cancel "
-                            << s().commands.cancel << Enabled(CommandId::Cancel) << " queues "
-                            << game().actions.Count() << "/" << game().messages.Count();
+  EXPECT_TRUE(s().gameOver) << "seed " << seed << " turns " << TurnsTaken(s()) << " after " << steps
+                            << " steps, attacks " << attacks << " answered " << answers.answered
+                            << " phase " << int(s().phase) << " player " << s().currentPlayer
+                            << " status " << s().statusText << " cancel " << s().commands.cancel
+                            << Enabled(CommandId::Cancel) << " queues " << game().actions.Count()
+                            << "/" << game().messages.Count();
   EXPECT_TRUE(s().gameWon);
   int owners = 0;
   for (int p = 1; p <= s().playerCount; ++p) {
@@ -166,6 +168,8 @@ TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
   }
   EXPECT_EQ(owners, 1) << "one player owns the whole board";
   EXPECT_GT(attacks, 0);
+  EXPECT_GT(turnsStarted, 0);
+  EXPECT_EQ(listMissing, 0);
   EXPECT_GT(answers.answered, 3);
   // The end of the game offers a new one and nothing of the turn.
   EXPECT_TRUE(Enabled(CommandId::NewGame));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +41,38 @@ inline void AnswerMessageBox(QMessageBox::StandardButton button, QString* text =
   });
 }
 
+// Answers every modal dialog at once: a name where one is asked, then OK,
+// which takes the preselected choice (the first entry of an army list is the
+// most armies).
+class AcceptEveryDialog : public QObject {
+ public:
+  AcceptEveryDialog() { qApp->installEventFilter(this); }
+  ~AcceptEveryDialog() override { qApp->removeEventFilter(this); }
+  int answered = 0;
+  QStringList texts;  // of the message boxes answered
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
+      QPointer<QDialog> target(dialog);
+      QMetaObject::invokeMethod(
+          this,
+          [this, target] {
+            if (!target) return;
+            for (QLineEdit* edit : target->findChildren<QLineEdit*>()) {
+              if (edit->isVisible() && edit->text().isEmpty()) edit->setText("Ada");
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(target.data())) texts << box->text();
+            ++answered;
+            target->accept();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 // A frame started on a chosen screen, with its files in a fresh folder.
 struct WindowFixture : ::testing::Test {
   QTemporaryDir folder;
@@ -48,6 +83,8 @@ struct WindowFixture : ::testing::Test {
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
     frame = std::make_unique<CMainFrame>(folders, screen);
+    // The tests are the timer: every tick comes from the test itself.
+    view().playbackTimer().blockSignals(true);
   }
   void SetUp() override { Open(); }
   MapView& view() { return frame->view(); }

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +9,7 @@
 #include <QToolBar>
 
 #include "maps/label_layout.h"
+#include "playback/display.h"
 #include "playback/queues.h"
 #include "window_fixture.h"
 
@@ -93,6 +96,16 @@ TEST_F(Window, PromptsTooltipsAndButtonLabels) {
   EXPECT_EQ(file, (QStringList{"New", "Open", "Save"}));
   EXPECT_EQ(turn, (QStringList{"Cancel", "Cards", "Move", "Add", "Attack", "Next"}));
   EXPECT_EQ(frame->turnToolbar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  // The help pointer has something to say about every button and pane.
+  for (const QToolBar* bar : {frame->fileToolbar(), frame->turnToolbar()}) {
+    for (const QAction* a : bar->actions())
+      EXPECT_FALSE(a->whatsThis().isEmpty()) << a->iconText().toStdString();
+  }
+  for (const QWidget* w :
+       {static_cast<QWidget*>(&view()), static_cast<QWidget*>(frame->messagePane()),
+        static_cast<QWidget*>(frame->cardsPane()), static_cast<QWidget*>(frame->lossesPane())}) {
+    EXPECT_FALSE(w->whatsThis().isEmpty());
+  }
 }
 
 TEST_F(Window, ActionsShowTheCoreStateAfterEveryEvent) {
@@ -176,6 +189,7 @@ TEST_F(Window, NarrowScreenDisablesTheScreenSizesAndShowsTheSmallMap) {
   EXPECT_FALSE(view().ActionOf(CommandId::ScreenSmall)->isEnabled());
   EXPECT_FALSE(view().ActionOf(CommandId::ScreenLarge)->isEnabled());
   EXPECT_EQ(view().size(), QSize(668, 451));
+  EXPECT_EQ(frame->width(), 668);  // the bars fit: no strip beside the map
 }
 
 TEST_F(Window, TickDuringAModalDialogIsHeldBackUntilItCloses) {
@@ -240,6 +254,14 @@ TEST_F(Window, AClickAtAClickPointReachesTheCoreAsThatTerritory) {
       EXPECT_EQ(game().state.phase, TurnPhase::AttackTo);
     }
   }
+  // During a playback: refused, nothing changes.
+  AttackFromEverywhere(game());
+  game().state.sourceTerritory = 0;
+  QueuePause(game());
+  const MapPoint two = PointTablesFor(MapId::World).click[1];
+  QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(two.x, two.y));
+  EXPECT_EQ(game().state.sourceTerritory, 0);
+  game().actions.Clear();
   // Outside every territory: nothing changes.
   AttackFromEverywhere(game());
   game().state.sourceTerritory = 0;
@@ -253,6 +275,40 @@ TEST_F(Window, StartWritesTheDataFolderAndReportsNoErrors) {
   EXPECT_TRUE(QFile::exists(data + "/KorSettings.dat"));
   EXPECT_TRUE(QFile::exists(data + "/Korscores.dat"));
   EXPECT_EQ(frame->lossesPane()->text(), "Losses :      0");
+}
+
+TEST_F(Window, WaitCursorWhileTheRecordedMovesPlay) {
+  QueuePause(game());
+  QueuePause(game());
+  view().TimerTick();
+  EXPECT_EQ(frame->cursor().shape(), Qt::WaitCursor);
+  while (!game().actions.Empty() || game().busy) view().TimerTick();
+  EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Window, AnUnreadableSettingsFileIsReportedOnceAndNeverWritten) {
+  frame.reset();
+  const QString settings = folder.path() + "/data/KorSettings.dat";
+  QFile::remove(settings);               // written by the first start
+  ASSERT_TRUE(QDir().mkpath(settings));  // a folder where the file should be
+  testing::AcceptEveryDialog answers;
+  Open();
+  ASSERT_EQ(answers.texts.size(), 1);
+  EXPECT_TRUE(answers.texts[0].contains("KorSettings.dat")) << answers.texts[0].toStdString();
+  view().ActionOf(CommandId::SpeedSlow)->trigger();
+  view().ActionOf(CommandId::Smilies)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(answers.texts.size(), 1);
+  EXPECT_TRUE(QFileInfo(settings).isDir());
+}
+
+TEST_F(Window, ATextTheRulesSetWithoutShowingItReplacesTheLastOne) {
+  SetStatusText(game(), "pc III has won the game !");
+  view().TimerTick();
+  EXPECT_EQ(frame->messagePane()->text(), "pc III has won the game !");
+  game().state.statusText = " ";  // as the reset before a new game leaves it
+  view().TimerTick();
+  EXPECT_EQ(frame->messagePane()->text(), " ");
 }
 
 TEST_F(Window, EmptyStatusTextKeepsThePane) {

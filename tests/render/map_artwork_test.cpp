@@ -8,6 +8,7 @@
 #include "maps/map_definition.h"
 #include "render/flood_fill.h"
 #include "render/map_renderer.h"
+#include "territory_fill.h"
 
 namespace korvane {
 namespace {
@@ -24,10 +25,6 @@ std::string Name(const ::testing::TestParamInfo<ArtCase>& info) {
   return std::string(m) + (info.param.layout == ScreenLayout::Large ? "Large" : "Small");
 }
 
-QRgb Unique(int t) {
-  return qRgb(40 + (t * 37) % 200, 10 + t, 200 - (t * 53) % 150);
-}
-
 class Artwork : public ::testing::TestWithParam<ArtCase> {
  protected:
   void SetUp() override {
@@ -40,25 +37,12 @@ class Artwork : public ::testing::TestWithParam<ArtCase> {
     ASSERT_EQ(picture.size(), mask.size());
   }
   bool Land(int x, int y) const { return (mask.pixel(x, y) & 0xFFFFFF) == 0; }
-  std::vector<MapPoint> FillPoints(int t) const {
-    std::vector<MapPoint> pts{LabelPlacement(ctx, t).fill};
-    for (const ExtraFillPoint& e : ExtraFillPointsFor(ctx)) {
-      if (e.territory == t) pts.push_back(e.point);
-    }
-    return pts;
-  }
+  std::vector<MapPoint> FillPoints(int t) const { return FillPointsOf(ctx, t); }
   // Every territory filled in its own colour.
-  QImage FilledAll() const {
-    QImage img = picture.copy();
-    FloodFiller f;
-    for (int t = 1; t <= n; ++t) {
-      for (MapPoint p : FillPoints(t)) f.Fill(img, p.x, p.y, kBorderColour, Unique(t));
-    }
-    return img;
-  }
+  QImage FilledAll() const { return FillEveryTerritory(ctx, n, picture); }
   std::map<QRgb, int> ColourToTerritory() const {
     std::map<QRgb, int> m;
-    for (int t = 1; t <= n; ++t) m[Unique(t)] = t;
+    for (int t = 1; t <= n; ++t) m[TerritoryColour(t)] = t;
     return m;
   }
   LabelContext ctx;
@@ -87,7 +71,8 @@ TEST_P(Artwork, FillPointsLieOnLandInsideTheirTerritory) {
 TEST_P(Artwork, FillsStayInsideTheirTerritoryAndCoverAllLand) {
   const QImage img = FilledAll();
   for (int t = 1; t <= n; ++t) {
-    for (MapPoint p : FillPoints(t)) EXPECT_EQ(img.pixel(p.x, p.y), Unique(t)) << "leak into " << t;
+    for (MapPoint p : FillPoints(t))
+      EXPECT_EQ(img.pixel(p.x, p.y), TerritoryColour(t)) << "leak into " << t;
   }
   int whiteLand = 0, touchedSea = 0;
   for (int y = 0; y < img.height(); ++y) {
@@ -192,7 +177,8 @@ TEST_P(Artwork, EveryTerritoryHoldsItsLabel) {
   FloodFiller f;
   for (int t = 1; t <= n; ++t) {
     int area = 0;
-    for (MapPoint p : FillPoints(t)) area += f.Fill(img, p.x, p.y, kBorderColour, Unique(t));
+    for (MapPoint p : FillPoints(t))
+      area += f.Fill(img, p.x, p.y, kBorderColour, TerritoryColour(t));
     // A code or count of three small digits with its line.
     const int label = ctx.layout == ScreenLayout::Large ? 18 * 10 : 15 * 9;
     EXPECT_GE(area, label) << "territory " << t;

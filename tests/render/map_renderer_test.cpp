@@ -59,17 +59,30 @@ TEST_P(Renderer, OwnerChangeRefillsEveryArea) {
   }
 }
 
+// Redrawing labels twice (a face left by the first draw lies under the
+// second fill) must not reach the sea, with faces or without, on both layouts.
 TEST_P(Renderer, LabelRedrawLeavesTheSeaAlone) {
-  const QImage before = r.image();
-  const QImage mask = LoadMapPicture(GetParam(), ScreenLayout::Large, true);
-  for (int t = 1; t <= game.state.territoryCount; ++t) r.DrawLabel(game, t, 999, 3, true);
-  int changed = 0;
-  for (int y = 0; y < mask.height(); ++y) {
-    for (int x = 0; x < mask.width(); ++x) {
-      if ((mask.pixel(x, y) & 0xFFFFFF) && before.pixel(x, y) != r.image().pixel(x, y)) ++changed;
+  for (const ScreenLayout layout : {ScreenLayout::Large, ScreenLayout::Small}) {
+    for (const bool smilies : {false, true}) {
+      r.options.layout = layout;
+      r.options.smilies = smilies;
+      r.Rebuild(game);
+      const QImage before = r.image();
+      const QImage mask = LoadMapPicture(GetParam(), layout, true);
+      for (int t = 1; t <= game.state.territoryCount; ++t) r.DrawLabel(game, t, 999, 3, true);
+      for (int t = 1; t <= game.state.territoryCount; ++t) r.DrawLabel(game, t, 5, 4, false);
+      int changed = 0;
+      for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+          if ((mask.pixel(x, y) & 0xFFFFFF) && before.pixel(x, y) != r.image().pixel(x, y)) {
+            ++changed;
+          }
+        }
+      }
+      EXPECT_EQ(changed, 0) << (layout == ScreenLayout::Small ? "small" : "large")
+                            << (smilies ? " with faces" : "");
     }
   }
-  EXPECT_EQ(changed, 0);
 }
 
 TEST_P(Renderer, SolidBackgroundShowsAtSea) {

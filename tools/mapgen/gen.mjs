@@ -5,8 +5,9 @@ import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { feature } from 'topojson-client';
 import { geoCentroid, geoPath } from 'd3-geo';
 import pngjs from 'pngjs';
-import { fillRings, components, distanceInside, line } from './lib/raster.mjs';
+import { fillRings, components, distanceInside, line, growRings } from './lib/raster.mjs';
 import { makeProjection } from './lib/project.mjs';
+import { choosePoints, lackingRoom } from './lib/labels.mjs';
 
 const { PNG } = pngjs;
 const ROOT = new URL('../../', import.meta.url).pathname;
@@ -224,163 +225,6 @@ function drawBorders(map, L) {
   for (let i = 0; i < w * h; i++) if (L.comp[i] && filledComp.has(L.comp[i])) L.filled[i] = ids[i];
 }
 
-// The label box (relative to the anchor) and the fill point offset.
-function labelGeometry(map, layoutName) {
-  const small = layoutName === 'small';
-  if (map.style === 'counts') return { box: [-1, small ? 14 : 19, 0, small ? 8 : 10], fill: [0, 1] };
-  return { box: [-1, small ? 15 : 19, -12, small ? 10 : 12], fill: [0, -12] };
-}
-
-function boxCoverage(L, t, geom) {
-  // Summed-area table of t's inner pixels over its bounding box.
-  const { w, h, ids, pic } = L;
-  let x0 = w, y0 = h, x1 = 0, y1 = 0;
-  for (let i = 0; i < w * h; i++) if (ids[i] === t) { const x = i % w, y = (i / w) | 0; x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y); }
-  if (x0 > x1) return () => 0;
-  const bw = x1 - x0 + 2, bh = y1 - y0 + 2;
-  const sat = new Int32Array(bw * bh);
-  for (let y = 1; y < bh; y++) for (let x = 1; x < bw; x++) {
-    const i = (y0 + y - 1) * w + (x0 + x - 1);
-    const v = ids[i] === t && pic[i] === 0 ? 1 : 0;
-    sat[y * bw + x] = v + sat[(y - 1) * bw + x] + sat[y * bw + x - 1] - sat[(y - 1) * bw + x - 1];
-  }
-  const [bx0, bx1, by0, by1] = geom.box;
-  const at = (x, y) => {
-    x = Math.max(0, Math.min(bw - 1, x - x0)); y = Math.max(0, Math.min(bh - 1, y - y0));
-    return sat[y * bw + x];
-  };
-  return (ax, ay) => {
-    const xa = ax + bx0, xb = ax + bx1 + 1, ya = ay + by0, yb = ay + by1 + 1;
-    return at(xb, yb) - at(xa, yb) - at(xb, ya) + at(xa, ya);
-  };
-}
-
-const scale = (v) => Math.trunc((v * 70) / 100);
-function unscale(v) { let u = Math.ceil((v * 100) / 70); while (scale(u) > v) u--; while (scale(u) < v) u++; return u; }
-function inBox(px, py, c) { return px >= c[0] - 10 && px < c[0] + 23 && py >= c[1] - 20 && py < c[1] + 23; }
-
-function choosePoints(map, data, LL, LS) {
-  const n = data.length - 1;
-  const gL = labelGeometry(map, 'large'), gS = labelGeometry(map, 'small');
-  const areaL = (gL.box[1] - gL.box[0] + 1) * (gL.box[3] - gL.box[2] + 1);
-  const areaS = (gS.box[1] - gS.box[0] + 1) * (gS.box[3] - gS.box[2] + 1);
-  const labelLarge = [], labelSmall = [];
-  const okFill = (L, g, t, x, y) => {
-    const fx = x + g.fill[0], fy = y + g.fill[1];
-    if (fx < 0 || fy < 0 || fx >= L.w || fy >= L.h) return false;
-    const i = fy * L.w + fx;
-    return L.ids[i] === t && L.pic[i] === 0 && L.comp[i] === L.main.get(t);
-  };
-  const report = [];
-  // Labels: where the label box is best covered by the territory, on both
-  // layouts at once if possible, else on each.
-  for (let t = 1; t <= n; t++) {
-    const covL = boxCoverage(LL, t, gL), covS = boxCoverage(LS, t, gS);
-    let best = null, bestScore = -Infinity, bestLargeOnly = null, bestLO = -Infinity;
-    const mainL = LL.main.get(t);
-    if (!mainL) { console.log(`  ${map.name}: territory ${t} ${data[t].code} is missing`); labelLarge.push([0, 0]); labelSmall.push([0, 0]); continue; }
-    for (let i = 0; i < LL.w * LL.h; i++) {
-      if (LL.comp[i] !== mainL) continue;
-      const x = (i % LL.w) - gL.fill[0], y = ((i / LL.w) | 0) - gL.fill[1];
-      if (!okFill(LL, gL, t, x, y)) continue;
-      const sL = covL(x, y) / areaL + Math.min(LL.dist[i], 12) * 0.004;
-      if (sL > bestLO) { bestLO = sL; bestLargeOnly = [x, y]; }
-      const sx = scale(x), sy = scale(y);
-      if (!okFill(LS, gS, t, sx, sy)) continue;
-      const sc = sL + covS(sx, sy) / areaS;
-      if (sc > bestScore) { bestScore = sc; best = [x, y]; }
-    }
-    if (best && bestScore >= bestLO + 0.5) {
-      labelLarge.push(best); labelSmall.push(best);
-      if (bestScore < 1.9) report.push(`${data[t].code}(${t}) ${bestScore.toFixed(2)}`);
-      continue;
-    }
-    labelLarge.push(bestLargeOnly);
-    const mainS = LS.main.get(t);
-    let bs = null, bsc = -Infinity;
-    for (let i = 0; i < LS.w * LS.h; i++) {
-      if (LS.comp[i] !== mainS) continue;
-      const x = (i % LS.w) - gS.fill[0], y = ((i / LS.w) | 0) - gS.fill[1];
-      // The small table is in large pixels: only anchors that scale back exactly.
-      const ux = unscale(x), uy = unscale(y);
-      if (scale(ux) !== x || scale(uy) !== y || !okFill(LS, gS, t, x, y)) continue;
-      const sc = covS(x, y) / areaS + Math.min(LS.dist[i], 8) * 0.004;
-      if (sc > bsc) { bsc = sc; bs = [x, y]; }
-    }
-    if (!bs) { console.log(`  ${map.name}: no small label point for ${t} ${data[t].code}`); bs = [0, 0]; }
-    labelSmall.push([unscale(bs[0]), unscale(bs[1])]);
-    if (bestLO + bsc < 1.9) report.push(`${data[t].code}(${t}) split ${bestLO.toFixed(2)}/${bsc.toFixed(2)}`);
-  }
-  if (report.length) console.log(`  ${map.name}: tight labels: ${report.join(', ')}`);
-  return { labelLarge, labelSmall, click: chooseClicks(map, data, LL, LS, labelLarge) };
-}
-
-// Click points, territory by territory: a lower number's box wins, so each
-// point must lie outside the boxes of all lower territories on both layouts.
-// Each point stays inside its territory on both pictures, near its label,
-// and is chosen so as not to take the last free places of a later one.
-function chooseClicks(map, data, LL, LS, labels) {
-  const n = data.length - 1, { w, h } = LL;
-  const inside = (t, x, y) => {
-    const sx = scale(x), sy = scale(y);
-    return LL.filled[y * w + x] === t && LS.filled[sy * LS.w + sx] === t;
-  };
-  const blocks = (c, x, y) => inBox(x, y, c) || inBox(scale(x), scale(y), [scale(c[0]), scale(c[1])]);
-  // Free candidate pixels of each territory.
-  const cand = [null];
-  for (let t = 1; t <= n; t++) cand.push([]);
-  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
-    const t = LL.filled[y * w + x];
-    if (t && inside(t, x, y)) cand[t].push(y * w + x);
-  }
-  const R = [-15, 33, -29, 33]; // the small box in large pixels, a little generous
-  const click = [];
-  for (let t = 1; t <= n; t++) {
-    const [lx, ly] = labels[t - 1];
-    const later = [];
-    for (let u = t + 1; u <= n; u++) if (cand[u].length) later.push(u);
-    let best = null, bs = Infinity;
-    const list = cand[t];
-    const step = list.length > 4000 ? 3 : 1;
-    for (let k = 0; k < list.length; k += step) {
-      const p = list[k], x = p % w, y = (p / w) | 0;
-      let sc = Math.hypot(x - lx - 4, y - ly - 4) * 0.2;
-      for (const u of later) {
-        const cu = cand[u];
-        let covered = 0;
-        for (const q of cu) {
-          const qx = q % w, qy = (q / w) | 0;
-          if (qx < x + R[0] || qx >= x + R[1] || qy < y + R[2] || qy >= y + R[3]) continue;
-          if (blocks([x, y], qx, qy)) covered++;
-        }
-        if (!covered) continue;
-        sc += covered === cu.length ? 1e6 : (30 * covered) / cu.length;
-        if (sc >= bs) break;
-      }
-      if (sc < bs) { bs = sc; best = [x, y]; }
-    }
-    if (!best || bs >= 1e6) {
-      // No free place inside: the nearest free pixel just off the territory.
-      const taken = (x, y) => click.some((c) => blocks(c, x, y));
-      let near = null, nd = Infinity;
-      for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
-        if (LL.filled[y * w + x] !== t) continue;
-        for (let dy = -12; dy <= 12; dy++) for (let dx = -12; dx <= 12; dx++) {
-          const d = dx * dx + dy * dy, qx = x + dx, qy = y + dy;
-          if (d >= nd || qx < 0 || qy < 0 || qx >= w || qy >= h || taken(qx, qy)) continue;
-          nd = d; near = [qx, qy];
-        }
-      }
-      if (near && !best) { best = near; bs = 0; console.log(`  ${map.name}: click point of ${data[t].code}(${t}) lies ${Math.sqrt(nd).toFixed(0)}px off its land`); }
-    }
-    if (!best) { console.log(`  ${map.name}: no click point for ${t} ${data[t].code}`); best = labels[t - 1]; }
-    else if (bs >= 1e6) console.log(`  ${map.name}: click point of ${data[t].code}(${t}) shadows a later territory`);
-    click.push(best);
-    for (let u = t + 1; u <= n; u++) cand[u] = cand[u].filter((q) => !blocks(best, q % w, (q / w) | 0));
-  }
-  return click;
-}
-
 // Pairs of territories whose filled areas meet at a border pixel: a blue
 // pixel with both among its four neighbours. The render checks read the
 // picture the same way.
@@ -413,20 +257,11 @@ function nearLand(L, limit) {
   const owner = new Int16Array(w * h), dist = new Uint8Array(w * h).fill(255);
   let front = [];
   for (let i = 0; i < w * h; i++) if (filled[i]) { owner[i] = filled[i]; dist[i] = 0; front.push(i); }
-  for (let d = 1; d <= limit && front.length; d++) {
-    const next = [];
-    for (const p of front) {
-      const x = p % w, y = (p / w) | 0;
-      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
-        const qx = x + dx, qy = y + dy;
-        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
-        const q = qy * w + qx;
-        if (dist[q] !== 255) continue;
-        dist[q] = d; owner[q] = owner[p]; next.push(q);
-      }
-    }
-    front = next;
-  }
+  growRings(w, h, front, 1, limit, (q, p, d) => {
+    if (dist[q] !== 255) return false;
+    dist[q] = d; owner[q] = owner[p];
+    return true;
+  });
   return { owner, dist };
 }
 
@@ -509,10 +344,8 @@ function drawCrossings(map, data, L, terrIndex) {
       continue;
     }
     const path = seaRoute(L, near, a, (p) => near.dist[p] <= 2 && near.owner[p] === b, (o) => !ends(o));
-    if (!path) { missing.push(`${a}-${b}`); continue; }
-    drawRoute(L, path, near, ends);
-    if (path.length > 90 * L.f) {
-      // Where the two come closest, for placing a patch.
+    // Where the two come closest, for placing a patch.
+    const closest = () => {
       let bd = Infinity, at = null;
       const pa = [], pb = [];
       for (let i = 0; i < w * h; i++) { if (L.filled[i] === a) pa.push(i); else if (L.filled[i] === b) pb.push(i); }
@@ -520,8 +353,11 @@ function drawCrossings(map, data, L, terrIndex) {
         const d = (p % w - q % w) ** 2 + (((p / w) | 0) - ((q / w) | 0)) ** 2;
         if (d < bd) { bd = d; at = [((p % w + q % w) / 2 / L.f) | 0, ((((p / w) | 0) + ((q / w) | 0)) / 2 / L.f) | 0]; }
       }
-      console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`);
-    }
+      return `closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`;
+    };
+    if (!path) { missing.push(`${a}-${b} (${closest()})`); continue; }
+    drawRoute(L, path, near, ends);
+    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
 }
@@ -632,29 +468,54 @@ async function generate(name) {
     return t;
   };
   const countries = loadCountries(map.atlas || '50m');
-  const proj = makeProjection(map.projection);
-  const LL = new Layout(map, 'large', ...map.large, 1);
-  const LS = new Layout(map, 'small', ...map.small, map.smallScale ?? 0.7);
-  for (const L of [LL, LS]) {
-    rasterize(map, L, countries, proj, terrIndex);
-    cleanUp(map, L, data, proj, terrIndex);
-    drawBorders(map, L);
-    // Borders the data does not know, as the checks read them: open a strait
-    // there and draw again.
-    for (let round = 0; round < 8; round++) {
-      const bad = wrongBorderPixels(L, data);
-      if (!bad.length) break;
-      for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h) L.ids[j] = 0;
+  const ink = JSON.parse(readFileSync(new URL('label-ink.json', import.meta.url)))[map.name];
+  const fill = map.style === 'counts' ? [0, 1] : [0, -12];
+  const sheets = (warps) => {
+    const proj = makeProjection({ ...map.projection, warps: [...(map.projection.warps || []), ...warps] });
+    const LL = new Layout(map, 'large', ...map.large, 1);
+    const LS = new Layout(map, 'small', ...map.small, map.smallScale ?? 0.7);
+    for (const L of [LL, LS]) {
+      rasterize(map, L, countries, proj, terrIndex);
+      cleanUp(map, L, data, proj, terrIndex);
       drawBorders(map, L);
+      // Borders the data does not know, as the checks read them: open a strait
+      // there and draw again.
+      for (let round = 0; round < 8; round++) {
+        const bad = wrongBorderPixels(L, data);
+        if (!bad.length) break;
+        for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h) L.ids[j] = 0;
+        drawBorders(map, L);
+      }
     }
+    return { LL, LS };
+  };
+  // Room for every label: where one fits nowhere, the sheet is enlarged
+  // around the place that comes closest, a little more each round.
+  const room = [];
+  let { LL, LS } = sheets(room);
+  for (let round = 0; round < (map.roomRounds ?? 0) && !process.env.MAPGEN_QUICK; round++) {
+    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, map.roomPlaces ?? 1);
+    if (!lacking.length) break;
+    for (const { t, at } of lacking) {
+      const lens = room.find((w) => w.t === t);
+      // Strong narrow lenses blow lands up into balloons: past a moderate
+      // strength a lens grows wider instead.
+      const cap = map.roomLens ?? 1.2, sigma = map.roomSigma ?? 12;
+      if (lens && lens.lens < cap) lens.lens = Math.min(cap, lens.lens + 0.25);
+      else if (lens) lens.s = Math.min(3 * sigma, lens.s + 3);
+      else room.push({ t, px: at, lens: 0.3, s: sigma });
+    }
+    ({ LL, LS } = sheets(room));
   }
+  if (room.length) console.log(`  ${map.name}: enlarged for labels: ${room.map((w) => `${data[w.t].code}(${w.t}) ${w.lens.toFixed(1)}/${w.s}`).join(', ')}`);
   if (process.env.MAPGEN_QUICK) {
     // A look at the shapes only: no points, no crossings, nothing written
     // but the previews.
     for (const L of [LL, LS]) writePictures(map, L, true);
     return;
   }
-  const pts = choosePoints(map, data, LL, LS);
+  const pts = choosePoints(map, data, LL, LS, ink, fill);
+  if (!pts) { for (const L of [LL, LS]) writePictures(map, L, true); return; }
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
   writeTables(map, pts, LL, LS);
 }

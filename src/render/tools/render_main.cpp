@@ -2,12 +2,19 @@
 // (preview colours, a dealt board with marks, a capital and large counts,
 // hidden territories, smilies, solid background, player lists of five and
 // ten players), for looking at the artwork without starting the game.
+// korvane-render --label-ink: prints, as JSON, the pixels of every label's
+// code and widest count relative to its label point, per map and layout, in
+// the label font; the map generator fits its label points to these.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "aggregate/game.h"
+#include "maps/map_definition.h"
 #include "maps/map_selection.h"
+#include "render/label_ink.h"
 #include "render/map_renderer.h"
 
 using namespace korvane;
@@ -40,12 +47,55 @@ bool Save(const MapRenderer& r, const QString& dir, const QString& name) {
   return true;
 }
 
+// The ink as a flat list x0, y0, x1, y1, ... relative to the anchor.
+std::string Pixels(const std::vector<QPoint>& ink, MapPoint anchor) {
+  if (ink.empty()) return "null";
+  std::string out = "[";
+  for (const QPoint& p : ink) {
+    if (out.size() > 1) out += ",";
+    out += std::to_string(p.x() - anchor.x) + "," + std::to_string(p.y() - anchor.y);
+  }
+  return out + "]";
+}
+
+void PrintLabelInk() {
+  const std::pair<MapId, const char*> maps[] = {
+      {MapId::World, "world"}, {MapId::Europe, "europe"}, {MapId::World2, "world2"}};
+  std::string out = "{";
+  for (const auto& [map, mapName] : maps) {
+    const MapDefinition& def = MapDefinitionFor(map);
+    out += std::string(out.size() > 1 ? ",\n " : "\n ") + "\"" + mapName + "\": {";
+    for (ScreenLayout layout : {ScreenLayout::Large, ScreenLayout::Small}) {
+      const bool large = layout == ScreenLayout::Large;
+      const LabelContext ctx{map, layout, false};
+      const MapPointTables& tables = PointTablesFor(map);
+      std::string count, codes;
+      for (int t = 1; t <= def.numbers.territoryCount; ++t) {
+        const auto i = static_cast<std::size_t>(t - 1);
+        const MapPoint anchor =
+            ScaleForLayout(large ? tables.labelLarge[i] : tables.labelSmall[i], layout);
+        const LabelInk ink = WidestLabelInk(ctx, t, def.territories[i].code);
+        if (t == 1) count = Pixels(ink.count, anchor);
+        codes += (t > 1 ? ",\n    " : "") + Pixels(ink.code, anchor);
+      }
+      out += std::string(large ? "\n  " : ",\n  ") + "\"" + (large ? "large" : "small") +
+             "\": {\"count\": " + count + ",\n   \"codes\": [" + codes + "]}";
+    }
+    out += "}";
+  }
+  std::printf("%s\n}\n", out.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  if (argc == 2 && std::string(argv[1]) == "--label-ink") {
+    PrintLabelInk();
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: korvane-render OUTDIR\n");
+    std::fprintf(stderr, "usage: korvane-render OUTDIR | --label-ink\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);

@@ -25,6 +25,8 @@ export function makeProjection(cfg) {
   };
   // Warps are defined on the already-warped sheet, in order.
   for (const w of cfg.warps || []) {
+    // A warp may also sit at a pixel of the sheet as warped so far.
+    if (w.px) { warps.push({ ...w, cx: w.px[0], cy: w.px[1] }); continue; }
     const lon = ((w.at[0] + (cfg.rotate ? cfg.rotate[0] : 0) + 540) % 360) - 180;
     const [cx, cy] = warp(base(lon * rad, w.at[1] * rad));
     warps.push({ ...w, cx, cy });

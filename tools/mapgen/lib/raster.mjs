@@ -82,3 +82,21 @@ export function line(x0, y0, x1, y1, plot) {
     if (e2 <= dx) { err += dx; y0 += sy; }
   }
 }
+
+// Breadth-first rings of eight neighbours around the pixels in front, rings
+// first..limit; take(q, p, k) claims pixel q, reached from p in ring k.
+export function growRings(w, h, front, first, limit, take) {
+  for (let k = first; k <= limit && front.length; k++) {
+    const next = [];
+    for (const p of front) {
+      const x = p % w, y = (p / w) | 0;
+      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+        const qx = x + dx, qy = y + dy;
+        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+        const q = qy * w + qx;
+        if (take(q, p, k)) next.push(q);
+      }
+    }
+    front = next;
+  }
+}

@@ -19,6 +19,7 @@ export default {
   small: [668, 451],
   noise: 7,
   seed: 5,
+  roomRounds: 16,
   minExtra: 40,
   projection: {
     // A little wider than true, for the sea that the player list needs
@@ -37,11 +38,19 @@ export default {
       { at: [12.9, 37.7], lens: 1.1, s: 24 },
       { at: [-3, 40], dx: -45, dy: -5, s: 90 },
       { at: [3, 42], dx: -32, dy: -6, s: 30 },
+      // The crowded west and middle drawn larger as a whole, so that each
+      // region has room for its label on the small picture too.
+      { at: [5, 51.5], lens: 0.32, s: 105 },
+      // and the French south coast kept above the player list.
+      { at: [4.5, 43.2], dx: 0, dy: -42, s: 46 },
       // The far north pushed down into the picture.
       { at: [21, 68], dx: 0, dy: 100, s: 130 },
     ],
   },
   listRects: { large: [[312, 466, 528, 594]], small: [[312, 466, 528, 594]] },
+  // Where the lenses for labels pull Savoy off two of its neighbours: discs
+  // in large-picture pixels of the finished sheet.
+  pixelPatches: [[358, 437, 4, 'auv'], [384, 417, 7, 'loi']],
   // Small bends in every border drawn between seeds.
   detailNoise: [3.5, 3],
   // The German regions as groups of real states, with the few changes the

@@ -30,6 +30,8 @@ export default {
   small: [668, 451],
   noise: 5,
   seed: 11,
+  roomRounds: 8,
+  roomMargin: 1,
   projection: {
     kind: 'miller', k, sx: 954 / (2 * Math.PI), sy, origin: [477, 5 + my(top) * sy], rotate: [-11, 0],
     warps: [
@@ -42,6 +44,20 @@ export default {
       { at: [135, -22], dx: 25, dy: 15, s: 90 },
       { at: [-40, 72], dx: 10, dy: 6, s: 60 },
       { at: [120, -5], dx: 0, dy: 10, s: 70 },
+      // Room for every label on the small picture too: islands and narrow
+      // lands drawn larger over the sea around them.
+      { at: [46.8, -19.5], lens: 2.0, s: 14 },
+      { at: [-18.5, 64.9], lens: 1.7, s: 16 },
+      { at: [137, 36.5], lens: 2.1, s: 21 },
+      { at: [-2, 53.8], lens: 2.0, s: 14 },
+      { at: [143, -5.5], lens: 1.6, s: 20 },
+      { at: [-66, 7], lens: 1.2, s: 18 },
+      { at: [-103, 25], lens: 0.8, s: 18 },
+      { at: [-87, 14.5], lens: 1.4, s: 14 },
+      { at: [-75, -9], lens: 0.8, s: 22 },
+      { at: [16, 63], lens: 0.4, s: 22 },
+      { at: [101, 16], lens: 0.5, s: 15 },
+      { at: [113, -1], lens: 0.4, s: 22 },
     ],
   },
   listRects: { large: [[245, 503, 475, 626]], small: [[245, 503, 475, 626]] },
