@@ -13,6 +13,9 @@
 #include "ai/self_play.h"
 #include "game/invariants.h"
 #include "sim/sim_ui.h"
+#ifdef KORVANE_LAN_SIM
+#include "sim/lan_sim.h"
+#endif
 #include "turns/new_game.h"
 #include "turns/timer_tick.h"
 
@@ -113,6 +116,11 @@ std::uint64_t Signature() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef KORVANE_LAN_SIM
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--lan-joiners") == 0) return RunLanSim(argc, argv);
+  }
+#endif
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
