@@ -22,6 +22,9 @@ class AnswerLanDialogs : public QObject {
   AnswerLanDialogs() { qApp->installEventFilter(this); }
   ~AnswerLanDialogs() override { qApp->removeEventFilter(this); }
   QStringList boxes;  // texts of the message boxes answered
+  QStringList shown;  // class names of every dialog, in order
+  // Dialogs this returns true for are cancelled instead.
+  std::function<bool(const QDialog&)> cancel = [](const QDialog&) { return false; };
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -32,6 +35,11 @@ class AnswerLanDialogs : public QObject {
         this,
         [this, target] {
           if (!target) return;
+          shown << target->metaObject()->className();
+          if (cancel(*target)) {
+            target->reject();
+            return;
+          }
           bool computers = false;
           // The prompt stands in a read-only line of the name dialog.
           for (const QLineEdit* edit : target->findChildren<QLineEdit*>()) {
@@ -158,6 +166,44 @@ TEST(LanWindows, AJoinWithoutAHostSaysSoAndLeavesNewAndOpen) {
   EXPECT_EQ(joiner.s().statusText, lan_text::kNoServer);
   EXPECT_TRUE(joiner.Enabled(CommandId::NewGame));
   EXPECT_TRUE(joiner.Enabled(CommandId::Open));
+}
+
+// Cancel of the host-name dialog gives New and Open back, clears the pane
+// and starts New Game again at its first dialog (cancelled here in turn).
+TEST(LanWindows, CancellingTheHostNameStartsNewGameAgain) {
+  AnswerLanDialogs answers;
+  answers.cancel = [&answers](const QDialog& d) {
+    const QString name = d.metaObject()->className();
+    return name.endsWith("CHostnaamDlg") || answers.shown.count(name) > 1;
+  };
+  Window joiner;
+  joiner.view().game().dialogs.kind = 4;
+  joiner.view().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(joiner.view().lan(), nullptr);
+  for (int i = 0; i < 100 && answers.shown.size() < 4; ++i) Step({&joiner});
+  ASSERT_EQ(answers.shown.size(), 4) << answers.shown.join(" ").toStdString();
+  EXPECT_EQ(answers.shown[3], answers.shown[0]);  // the game kind again
+  EXPECT_TRUE(joiner.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(joiner.Enabled(CommandId::Open));
+}
+
+// A port another program holds cannot host: the player is told, not left
+// waiting for joiners that can never come.
+TEST(LanWindows, HostingOnATakenPortSaysSo) {
+  AnswerLanDialogs answers;
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+  Window host;
+  host.view().SetLanPort(other.serverPort());
+  host.view().game().dialogs.kind = 3;
+  host.view().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(host.view().lan(), nullptr);
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.boxes[0].toStdString(), "Cannot host a network game: port " +
+                                                std::to_string(other.serverPort()) +
+                                                " is in use by another program.");
+  EXPECT_TRUE(host.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(host.Enabled(CommandId::Open));
 }
 
 }  // namespace
