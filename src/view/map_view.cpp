@@ -226,18 +226,26 @@ void MapView::StartLan() {
   if (!IsLanGame(game_.state)) return;
   lan_ = std::make_unique<LanSession>(*this, ++lanGeneration_, lanPort_);
   const int generation = lanGeneration_;
-  connect(&lan_->search, &HostSearch::Found, this, [this, generation](const QString& host) {
-    DeliverToLan(generation, [host](LanSession& l) {
-      l.view_.game_.dialogs.hostName = host.toStdString();
-      l.conversation.StartJoining(host.toStdString());
-    });
-  });
-  connect(&lan_->search, &HostSearch::NotFound, this, [this, generation] {
-    DeliverToLan(generation, [](LanSession& l) {
-      NoHostFound(l.view_.game_);
-      l.view_.AskJoinHost(true);
-    });
-  });
+  // Queued: a Cancel in the dialog that follows ends the search object, which
+  // must not happen while it is still sending its signal.
+  connect(
+      &lan_->search, &HostSearch::Found, this,
+      [this, generation](const QString& host) {
+        DeliverToLan(generation, [host](LanSession& l) {
+          l.view_.game_.dialogs.hostName = host.toStdString();
+          l.conversation.StartJoining(host.toStdString());
+        });
+      },
+      Qt::QueuedConnection);
+  connect(
+      &lan_->search, &HostSearch::NotFound, this,
+      [this, generation] {
+        DeliverToLan(generation, [](LanSession& l) {
+          NoHostFound(l.view_.game_);
+          l.view_.AskJoinHost(true);
+        });
+      },
+      Qt::QueuedConnection);
   if (game_.state.gameKind == GameKind::LanHost) {
     lan_->conversation.StartHosting();
     if (lan_->transport.ListeningPort() == 0) {
