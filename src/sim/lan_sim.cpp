@@ -182,6 +182,8 @@ HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& progr
   r.winner = host.Winner();
   for (int p = 1; p <= kMaxSeats; ++p) r.turns += host.game.state.turnsTaken[p];
   r.finished = r.winner != 0 && host.ui.errors.empty();
+  if (!host.ui.errors.empty()) std::fprintf(stderr, "host: %s\n", host.ui.errors[0].c_str());
+  if (!r.finished && !host.lan.Connected()) std::fprintf(stderr, "host: a joiner left\n");
   // The joiners still need the host's last messages: keep it answering.
   r.agree = r.finished;
   const std::string expected = "result " + std::to_string(r.winner) + " " + host.Board() + " -";
