@@ -16,6 +16,8 @@
 #include "net/qt/qt_lan_transport.h"
 #include "net/state_snapshot.h"
 #include "sim/scripted_human.h"
+#include "sim/seed_clock.h"
+#include "sim/sim_ui.h"
 #include "turns/new_game.h"
 #include "turns/timer_tick.h"
 
@@ -36,45 +38,23 @@ struct LanOptions {
   int index = 0;        // which joiner, 1..K
 };
 
-class SeedClock final : public Clock {
- public:
-  explicit SeedClock(std::int64_t seed) : seed_(seed) {}
-  std::int64_t NowSeconds() override { return seed_; }
-  LocalTime Now() override { return {}; }
-
- private:
-  std::int64_t seed_;
-};
-
 // The window of one LAN process: it answers New Game for its role and the
 // computer-players question, and leaves the army counts to its player.
-class LanSimUi final : public Ui {
+class LanSimUi final : public SimUi {
  public:
-  LanSimUi(bool host, int mapChoice, int computers, ScriptedHuman& player)
-      : host_(host), map_(mapChoice), computers_(computers), player_(player) {}
+  LanSimUi(const Game& game, bool host, int mapChoice, int computers, ScriptedHuman& player)
+      : SimUi(game, mapChoice, false),
+        host_(host),
+        map_(mapChoice),
+        computers_(computers),
+        player_(player) {}
   std::vector<std::string> errors;
 
-  void Beep() override {}
-  void SetStatusText(const std::string&) override {}
-  void AddPaneMessage(const std::string&) override {}
-  void ShowInfo(const std::string&) override {}
   void ShowError(const std::string& text) override { errors.push_back(text); }
-  bool AskYesNo(const std::string&) override { return false; }
-  void DrawTerritory(int, bool) override {}
-  void MarkImageStale() override {}
-  void RedrawPlayerList() override {}
-  void RepaintStatusPanel() override {}
-  void OpenCardWindow(const CardExchange&) override {}
-  void CloseCardWindow() override {}
-  void StartTimer(int) override {}
-  void StopTimer() override {}
-  void SetBusy(bool) override {}
   std::optional<int> AskGameKind(int) override { return host_ ? 3 : 4; }
   std::optional<GameOptionsChoice> AskGameOptions(const GameOptionsChoice&, bool) override {
     return GameOptionsChoice{map_, 1, false, false};
   }
-  std::optional<int> AskComputerPlayers(bool, int) override { return std::nullopt; }
-  std::optional<int> AskMap(int) override { return std::nullopt; }
   std::optional<std::string> AskName(const std::string& prompt) override {
     if (prompt == lan_text::kComputersQuestion) return std::to_string(computers_);
     return host_ ? std::string("Host") : std::string("Joiner");
@@ -82,21 +62,6 @@ class LanSimUi final : public Ui {
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override {
     return player_.AnswerArmies(entries);
   }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return std::nullopt;
-  }
-  void ShowScores(ScoresDialog&) override {}
-  std::optional<int> AskTradeChoice(const TradeView&, int) override { return 0; }
-  void ShowCardsOverview(const CardsOverview&) override {}
-  bool AskColours(ColoursDialog&) override { return false; }
-  std::optional<std::string> AskHostName(const std::string&) override { return "127.0.0.1"; }
-  void ShowAbout() override {}
-  void ShowHelp() override {}
-  void Quit() override {}
 
  private:
   bool host_;
@@ -108,14 +73,14 @@ class LanSimUi final : public Ui {
 // One machine of the game in this process.
 struct Seat {
   ScriptedHuman player;
+  Game game;
   LanSimUi ui;
   SeededRandom random;
   SeedClock clock;
-  Game game;
   QtLanTransport transport;
   LanConversation lan;
   Seat(bool host, const LanOptions& o, long long seed, int port)
-      : ui(host, o.map == "europe" ? 1 : 0, kMaxSeats - 1 - o.joiners, player),
+      : ui(game, host, o.map == "europe" ? 1 : 0, kMaxSeats - 1 - o.joiners, player),
         random(static_cast<std::uint32_t>(seed)),
         clock(seed),
         lan(game, transport, port) {
@@ -217,6 +182,8 @@ HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& progr
   r.winner = host.Winner();
   for (int p = 1; p <= kMaxSeats; ++p) r.turns += host.game.state.turnsTaken[p];
   r.finished = r.winner != 0 && host.ui.errors.empty();
+  if (!host.ui.errors.empty()) std::fprintf(stderr, "host: %s\n", host.ui.errors[0].c_str());
+  if (!r.finished && !host.lan.Connected()) std::fprintf(stderr, "host: a joiner left\n");
   // The joiners still need the host's last messages: keep it answering.
   r.agree = r.finished;
   const std::string expected = "result " + std::to_string(r.winner) + " " + host.Board() + " -";
