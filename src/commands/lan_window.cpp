@@ -45,7 +45,8 @@ void ListenFailed(Game& game, int port) {
 
 bool LobbyKey(Game& game, LanConversation& lan) {
   if (!lan.OnStartKey()) return false;
-  if (lan.WaitingForJoiners()) OfferNewAndOpen(game);
+  // Once the game runs, New and Open would leave the others without a host.
+  game.state.commands.newGame = game.state.commands.open = lan.WaitingForJoiners();
   return true;
 }
 

@@ -29,7 +29,8 @@ void LinkLostBeforeStart(Game& game);
 void ListenFailed(Game& game, int port);
 
 // F2 on the host. Returns false when the key was not the lobby's. A start
-// the lobby refused leaves New and Open enabled, so the host is not stuck.
+// the lobby refused leaves New and Open enabled, so the host is not stuck;
+// a game that starts disables them again.
 bool LobbyKey(Game& game, LanConversation& lan);
 
 }  // namespace korvane

@@ -119,6 +119,8 @@ TEST(LanWindows, AHostAndAJoinerStartAGameAndHandTheFirstPlacementOver) {
   host.view().KeyPressed(KeyId::F2);
   EXPECT_FALSE(host.view().lan()->WaitingForJoiners());
   EXPECT_EQ(host.s().playerCount, 4);
+  EXPECT_FALSE(host.Enabled(CommandId::NewGame));
+  EXPECT_FALSE(host.Enabled(CommandId::Open));
   for (int i = 0; i < 400 && joiner.s().setupRound == 0; ++i) Step({&host, &joiner});
   ASSERT_NE(joiner.s().setupRound, 0);
   EXPECT_EQ(joiner.s().ownSeat, 2);
