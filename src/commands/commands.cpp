@@ -132,7 +132,7 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
   GameState& s = game.state;
   switch (id) {
     case CommandId::NewGame:
-      NewGame(game);
+      context.lanStartDue = NewGame(game) && IsLanGame(s);
       break;
     case CommandId::Open:
       if (context.settings) OpenGame(game, game.files, *context.settings);

@@ -60,6 +60,9 @@ struct CommandContext {
   int screenWidth = 1024;
   // Commands whose dialog the window does not have yet stay disabled.
   bool coloursDialog = false;
+  // Set by a New Game that chose a LAN kind: the window's LAN layer then
+  // opens the lobby or starts joining.
+  bool lanStartDue = false;
 };
 
 // The enabling and check mark of one command, from the game's CommandState,

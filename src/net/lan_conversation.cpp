@@ -63,6 +63,13 @@ LanConversation::~LanConversation() {
   if (game_.lan == this) game_.lan = nullptr;
 }
 
+bool LanConversation::Connected() const {
+  for (int k = 1; k <= kLanSlots; ++k) {
+    if (links_[k].open) return true;
+  }
+  return false;
+}
+
 bool LanConversation::IsHost() const {
   return game_.state.ownSeat == 1;
 }

@@ -55,6 +55,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
   void OnQuitConfirmed();
 
   bool Ended() const { return ended_; }
+  // Whether any connection is open.
+  bool Connected() const;
   bool WaitingForJoiners() const { return waitingForJoiners_; }
   int RegisteredPlayers() const { return registeredPlayers_; }
   const PendingAck& Pending() const { return pending_; }

@@ -140,7 +140,8 @@ void MapRenderer::Rebuild(const Game& game) {
       out[x] = 0xFF000000u | (((b & msk[x]) ^ pic[x]) & 0xFFFFFFu);
     }
   }
-  image_ = std::move(composed);
+  image_ = composed;
+  base_ = std::move(composed);
   mask_ = mask;
   RedrawAllLabels(game);
   stale_ = false;
@@ -262,6 +263,18 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
   if (world2 && !large) sx = -90, sy = -155, tx = -63, ty = -155;
   const bool bigSquares = large;  // World 2 Small uses the small squares too
   const int step = bigSquares ? 20 : 15;
+
+  // The list is drawn over the sea, where nothing else draws: the sea comes
+  // back from the composed picture first, so a changed name or marked square
+  // never lands on the one drawn before.
+  for (int y = 0; y < image_.height() && y < base_.height() && y < mask_.height(); ++y) {
+    const auto* msk = reinterpret_cast<const QRgb*>(mask_.constScanLine(y));
+    const auto* from = reinterpret_cast<const QRgb*>(base_.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = 0; x < image_.width() && x < base_.width() && x < mask_.width(); ++x) {
+      if (msk[x] & 0xFFFFFFu) to[x] = from[x];
+    }
+  }
 
   QPainter p(&image_);
   p.setFont(ListFont(options.layout));

@@ -72,6 +72,7 @@ class MapRenderer {
   void DrawFace(QPoint at, const QImage& face, bool onLand);
 
   QImage image_;
+  QImage base_;  // the composed picture before any territory or list was drawn
   QImage mask_;
   QImage background_;
   std::array<QImage, 5> faces_;

@@ -12,7 +12,11 @@
 #include "aggregate/game.h"
 #include "ai/self_play.h"
 #include "game/invariants.h"
+#include "sim/seed_clock.h"
 #include "sim/sim_ui.h"
+#ifdef KORVANE_LAN_SIM
+#include "sim/lan_sim.h"
+#endif
 #include "turns/new_game.h"
 #include "turns/timer_tick.h"
 
@@ -29,18 +33,6 @@ struct Options {
   long maxTurns = 40000;
   bool transcript = false;
   bool signature = false;
-};
-
-// A clock that always tells the seed of the game, so the deal's seeding from
-// the clock makes every draw of a game reproducible.
-class SeedClock final : public Clock {
- public:
-  explicit SeedClock(std::int64_t seed) : seed_(seed) {}
-  std::int64_t NowSeconds() override { return seed_; }
-  LocalTime Now() override { return {}; }
-
- private:
-  std::int64_t seed_;
 };
 
 int Usage() {
@@ -113,6 +105,11 @@ std::uint64_t Signature() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef KORVANE_LAN_SIM
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--lan-joiners") == 0) return RunLanSim(argc, argv);
+  }
+#endif
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

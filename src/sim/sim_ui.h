@@ -10,7 +10,7 @@ namespace korvane {
 // The window of a headless run: it answers the new-game dialogs for a
 // computers-only game on one map and, with a transcript, prints what the
 // playback shows.
-class SimUi final : public Ui {
+class SimUi : public Ui {
  public:
   SimUi(const Game& game, int mapChoice, bool transcript)
       : game_(game), mapChoice_(mapChoice), transcript_(transcript) {}

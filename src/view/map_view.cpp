@@ -3,14 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "commands/lan_window.h"
 #include "files/game_files.h"
+#include "net/lan_conversation.h"
+#include "net/lan_texts.h"
+#include "net/qt/host_search.h"
+#include "net/qt/qt_lan_transport.h"
+#include "playback/display.h"
 #include "turns/human_turn.h"
+#include "turns/lifecycle.h"
 #include "turns/status_panes.h"
 #include "turns/timer_tick.h"
 #include "view/command_table.h"
@@ -33,6 +41,43 @@ constexpr const char* kTitle = "Korvane";
 struct MapView::CardWindowHolder {
   explicit CardWindowHolder(QWidget* parent) : window(parent) {}
   dialogs::CardWindow window;
+};
+
+// A LAN game's connections, its conversation and the host search. The
+// transport reports on the window's thread; each report enters the core
+// through DeliverToLan, so it waits while a rule is inside a dialog and
+// never reaches a session that a new game has replaced.
+class MapView::LanSession final : public LanEvents {
+ public:
+  LanSession(MapView& view, int generation, int port)
+      : view_(view), generation_(generation), conversation(view.game_, transport, port) {
+    transport.SetEvents(this);
+  }
+  ~LanSession() override { transport.SetEvents(nullptr); }
+  LanSession(const LanSession&) = delete;
+  LanSession& operator=(const LanSession&) = delete;
+
+  void OnConnectionWaiting() override {
+    view_.DeliverToLan(generation_, [](LanSession& l) { l.conversation.OnConnectionWaiting(); });
+  }
+  void OnReceived(int slot, std::string_view bytes) override {
+    view_.DeliverToLan(generation_, [slot, b = std::string(bytes)](LanSession& l) {
+      l.conversation.OnReceived(slot, b);
+    });
+  }
+  void OnClosed(int slot) override {
+    view_.DeliverToLan(generation_, [slot](LanSession& l) {
+      l.conversation.OnClosed(slot);
+      LinkLostBeforeStart(l.view_.game_);
+    });
+  }
+
+  MapView& view_;
+  int generation_;
+  // Declared before the conversation, so the conversation goes first.
+  QtLanTransport transport;
+  LanConversation conversation;
+  HostSearch search;
 };
 
 MapView::MapView(const ProgramFolders& folders, const ScreenFacts& screen, QWidget* parent)
@@ -139,7 +184,15 @@ void MapView::RunCommand(CommandId id) {
     window()->close();
     return;
   }
-  Deliver([this, id] { OnCommand(game_, context_, id); });
+  Deliver([this, id] {
+    OnCommand(game_, context_, id);
+    if (context_.lanStartDue) {
+      context_.lanStartDue = false;
+      StartLan();
+    } else if (lan_ && !IsLanGame(game_.state)) {
+      lan_.reset();  // an opened or new local game replaced the LAN game
+    }
+  });
 }
 
 void MapView::TimerTick() {
@@ -147,7 +200,82 @@ void MapView::TimerTick() {
 }
 
 void MapView::KeyPressed(KeyId key) {
-  Deliver([this, key] { OnKey(game_, key); });
+  Deliver([this, key] {
+    if (key == KeyId::F2 && lan_ && LobbyKey(game_, lan_->conversation)) return;
+    OnKey(game_, key);
+  });
+}
+
+void MapView::DeliverToLan(int generation, std::function<void(LanSession&)> event) {
+  Deliver([this, generation, event = std::move(event)] {
+    if (lan_ && generation == lanGeneration_) event(*lan_);
+  });
+}
+
+LanConversation* MapView::lan() {
+  return lan_ ? &lan_->conversation : nullptr;
+}
+
+int MapView::LanListeningPort() const {
+  return lan_ ? lan_->transport.ListeningPort() : 0;
+}
+
+// Runs inside the New Game command, once its dialogs chose a LAN kind.
+void MapView::StartLan() {
+  lan_.reset();
+  if (!IsLanGame(game_.state)) return;
+  lan_ = std::make_unique<LanSession>(*this, ++lanGeneration_, lanPort_);
+  const int generation = lanGeneration_;
+  // Queued: a Cancel in the dialog that follows ends the search object, which
+  // must not happen while it is still sending its signal.
+  connect(
+      &lan_->search, &HostSearch::Found, this,
+      [this, generation](const QString& host) {
+        DeliverToLan(generation, [host](LanSession& l) {
+          l.view_.game_.dialogs.hostName = host.toStdString();
+          l.conversation.StartJoining(host.toStdString());
+        });
+      },
+      Qt::QueuedConnection);
+  connect(
+      &lan_->search, &HostSearch::NotFound, this,
+      [this, generation] {
+        DeliverToLan(generation, [](LanSession& l) {
+          NoHostFound(l.view_.game_);
+          l.view_.AskJoinHost(true);
+        });
+      },
+      Qt::QueuedConnection);
+  if (game_.state.gameKind == GameKind::LanHost) {
+    lan_->conversation.StartHosting();
+    if (lan_->transport.ListeningPort() == 0) {
+      lan_.reset();
+      ListenFailed(game_, lanPort_);
+    }
+    return;
+  }
+  AskJoinHost(false);
+}
+
+// The host-name dialog opens with the name the player gave last time. After
+// a search that found nothing, OK connects to what was typed, even nothing.
+void MapView::AskJoinHost(bool searched) {
+  const std::optional<std::string> name = AskHostName(game_.dialogs.hostName);
+  if (!name) {
+    lan_.reset();
+    JoinCancelled(game_);
+    // New Game starts again at its first dialog.
+    QMetaObject::invokeMethod(
+        this, [this] { RunCommand(CommandId::NewGame); }, Qt::QueuedConnection);
+    return;
+  }
+  game_.dialogs.hostName = *name;
+  if (!searched && SearchesForHost(*name)) {
+    korvane::SetStatusText(game_, lan_text::kSearching);
+    lan_->search.Start(HostSearch::LocalCandidates(), lanPort_);
+    return;
+  }
+  lan_->conversation.StartJoining(*name);
 }
 
 void MapView::DeliverLanEvent(std::function<void(Game&)> event) {
@@ -166,7 +294,16 @@ bool MapView::MayClose() {
     const CloseAnswer answer = OnCloseRequest(game_);
     close = answer.close;
     if (close) quitNotice_ = answer.quitNotice;
+    if (close && lan_) lan_->conversation.OnQuitConfirmed();
   });
+  if (close && lan_ && quitNotice_ != 0) {
+    // The goodbye is only queued on the sockets: give them a moment to send
+    // it before the window and its connections go.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
   quitting_ = close;
   return close;
 }

@@ -14,6 +14,7 @@
 #include "files/scores.h"
 #include "files/settings.h"
 #include "platform/clock.h"
+#include "platform/lan_transport.h"
 #include "platform/random.h"
 #include "platform/ui.h"
 #include "render/map_renderer.h"
@@ -22,6 +23,8 @@ class QAction;
 class QMenu;
 
 namespace korvane {
+
+class LanConversation;
 
 // What the window knows of the screen, read once at start.
 struct ScreenFacts {
@@ -69,6 +72,13 @@ class MapView final : public QWidget, public Ui {
   const ScreenFacts& screen() const { return screen_; }
   bool inCore() const { return inCore_; }
   int quitNotice() const { return quitNotice_; }
+  // The port a LAN game listens on or connects to (tests choose a free one;
+  // 0 hosts on any free port).
+  void SetLanPort(int port) { lanPort_ = port; }
+  // The port the hosting lobby listens on; 0 when not hosting.
+  int LanListeningPort() const;
+  // The LAN game's conversation; none outside a LAN game.
+  LanConversation* lan();
   QTimer& playbackTimer() { return timer_; }
 
   // The window's actions, one per command, and the seventh popup.
@@ -133,6 +143,7 @@ class MapView final : public QWidget, public Ui {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  class LanSession;
   struct Held {
     bool tick = false;
     std::function<void()> call;
@@ -148,6 +159,11 @@ class MapView final : public QWidget, public Ui {
   // The image rebuilt when stale; a rebuild restarts the playback timer.
   void EnsureImage();
   void BuildActions();
+  // After New Game chose a LAN kind: the lobby opens or the joining starts.
+  void StartLan();
+  void AskJoinHost(bool searched);
+  // Socket and search events, delivered only to the session they came from.
+  void DeliverToLan(int generation, std::function<void(LanSession&)> event);
   QWidget* DialogParent();
 
   Game game_;
@@ -170,6 +186,9 @@ class MapView final : public QWidget, public Ui {
   int quitNotice_ = 0;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
   std::string statusSeen_;  // the game's status text after the last event
+  int lanPort_ = kLanPort;
+  int lanGeneration_ = 0;
+  std::unique_ptr<LanSession> lan_;
   struct CardWindowHolder;
   std::unique_ptr<CardWindowHolder> cardWindow_;
   // Last, so it is waited for before anything it reads goes away.

@@ -114,6 +114,18 @@ TEST_P(Renderer, PlayerListSquaresInPlayerColours) {
   EXPECT_EQ(r.image().pixel(sx + 270, sy + 540), r.colours.Marked(2));
 }
 
+TEST_P(Renderer, PlayerListRedrawShowsOnlyTheNewNames) {
+  game.state.playerNames[2] = "Wwwwwwwwww";
+  r.RedrawPlayerList(game);
+  game.state.playerNames[2] = "Bert";
+  game.state.currentPlayer = 2;
+  r.RedrawPlayerList(game);
+  const QImage redrawn = r.image();
+  r.Rebuild(game);
+  r.RedrawPlayerList(game);
+  EXPECT_TRUE(redrawn == r.image());
+}
+
 TEST(PlayerColours, DefaultsInSettingsOrder) {
   const PlayerColours c = PlayerColours::Defaults();
   EXPECT_EQ(c.Normal(1), qRgb(0, 128, 192));

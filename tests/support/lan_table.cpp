@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/cards.h"
-#include "game/reinforcements.h"
 #include "maps/map_selection.h"
 #include "net/stream_reassembler.h"
-#include "turns/human_turn.h"
 #include "turns/lifecycle.h"
 #include "turns/new_game.h"
 #include "turns/timer_tick.h"
@@ -14,11 +11,8 @@
 namespace korvane {
 
 std::optional<std::string> AutoUi::AskArmyChoice(const std::vector<std::string>& entries) {
-  if (!armyAnswers.empty()) return FakeUi::AskArmyChoice(entries);
-  if (entries.empty()) return "0";
-  next_ = entries == last_ ? next_ + 1 : 0;
-  last_ = entries;
-  return entries[std::min(next_, entries.size() - 1)];
+  if (!armyAnswers.empty() || !player) return FakeUi::AskArmyChoice(entries);
+  return player->AnswerArmies(entries);
 }
 
 SharedBoard BoardOf(const DecodedSnapshot& d) {
@@ -45,144 +39,14 @@ std::int32_t CodeOf(MsgCode code) {
   return static_cast<std::int32_t>(code);
 }
 
-bool Own(const GameState& s, int t) {
-  return s.territories[t].owner == s.currentPlayer;
-}
-
-bool HasEnemyNeighbour(const Game& g, int t) {
-  const NeighbourList& nb = g.map.adjacency[t];
-  for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-    if (!Own(g.state, nb[i])) return true;
-  }
-  return false;
-}
-
 }  // namespace
-
-bool ScriptedHuman::Place(Game& game) {
-  const GameState& s = game.state;
-  // The initial armies spread over the weakest fronts, the reinforcements
-  // pile onto the strongest one, to break through later.
-  const bool spread = s.phase == TurnPhase::InitialPlacement;
-  int best = 0;
-  for (int t = 1; t <= s.territoryCount; ++t) {
-    if (!Own(s, t)) continue;
-    if (spread && s.territories[t].armies >= 4) continue;
-    // Late in the game he piles his armies where they do nothing, so the
-    // computers bring the game to an end.
-    const bool front = HasEnemyNeighbour(game, t) != (!spread && turnsSeen_ > 20);
-    const bool bestFront =
-        best != 0 && HasEnemyNeighbour(game, best) != (!spread && turnsSeen_ > 20);
-    const int a = s.territories[t].armies;
-    const bool better = best == 0 || (front && !bestFront) ||
-                        (front == bestFront && (spread ? a < s.territories[best].armies
-                                                       : a > s.territories[best].armies));
-    if (better) best = t;
-  }
-  if (best == 0) return false;
-  int armies = 0;
-  switch (s.phase) {
-    case TurnPhase::InitialPlacement:
-      armies = std::min({3, s.initialArmiesLeft, 4 - s.territories[best].armies});
-      break;
-    case TurnPhase::ContinentArmies:
-      armies = s.continentArmiesLeft;
-      break;
-    case TurnPhase::TerritoryArmies:
-      armies = s.territoryArmiesLeft;
-      break;
-    case TurnPhase::CardArmies:
-      armies = s.cardArmiesLeft;
-      break;
-    default:
-      break;
-  }
-  auto& answers = static_cast<AutoUi&>(game.UI()).armyAnswers;
-  answers.clear();
-  if (armies > 0) answers.push_back(std::to_string(armies));
-  OnTerritoryClick(game, best);
-  return true;
-}
-
-bool ScriptedHuman::ChooseAttack(Game& game) {
-  const GameState& s = game.state;
-  for (int a = 1; a <= s.territoryCount; ++a) {
-    if (!Own(s, a) || s.territories[a].armies < 3) continue;
-    const NeighbourList& nb = game.map.adjacency[a];
-    for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-      if (!Own(s, nb[i]) && s.territories[nb[i]].armies * 2 < s.territories[a].armies) {
-        from_ = a;
-        to_ = nb[i];
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool ScriptedHuman::Act(Game& game) {
-  GameState& s = game.state;
-  static_cast<AutoUi&>(game.UI()).Fresh();
-  if (!game.actions.Empty() || !game.messages.Empty() || s.gameWon) return false;
-  if (s.currentPlayer != s.ownSeat) return false;
-  switch (s.phase) {
-    case TurnPhase::InitialPlacement:
-    case TurnPhase::CapitalSelection:
-    case TurnPhase::ContinentArmies:
-    case TurnPhase::TerritoryArmies:
-    case TurnPhase::CardArmies:
-      return Place(game);
-    case TurnPhase::AttackFrom:
-      if (from_ != 0 && Own(s, from_) && s.territories[from_].armies >= 3 && !Own(s, to_)) {
-        OnTerritoryClick(game, from_);
-      } else {
-        OnCancelCommand(game);
-      }
-      return true;
-    case TurnPhase::AttackTo:
-      OnTerritoryClick(game, to_);
-      from_ = to_ = 0;
-      ++attacksThisTurn_;
-      return true;
-    case TurnPhase::MoveFrom:
-    case TurnPhase::MoveTo:
-      OnCancelCommand(game);
-      return true;
-    case TurnPhase::None:
-      break;
-  }
-  if (!s.humanTurnStarted) return false;
-  if (s.turnsTaken[s.currentPlayer] != lastTurn_) {
-    lastTurn_ = s.turnsTaken[s.currentPlayer];
-    attacksThisTurn_ = 0;
-    ++turnsSeen_;
-  }
-  CommandState& c = s.commands;
-  if (c.cards && (s.mustTradeCards != 0 || s.cardsTradable == YesNo::Yes)) {
-    CardsCommand(game, 0);
-    return true;
-  }
-  // Up to three attacks with a clear majority, else the reinforcements.
-  if (c.attack && attacksThisTurn_ < 3 && ChooseAttack(game)) {
-    OnAttackCommand(game);
-    return true;
-  }
-  if (c.add && !s.attackedThisTurn) {
-    StartAddCommand(game);
-    return true;
-  }
-  if (NextPlayerEnabled(game)) {
-    EndTurn(game);
-    return true;
-  }
-  return false;
-}
 
 LanTable::LanTable(int joiners) {
   for (int i = 0; i <= joiners; ++i) {
     machines.push_back(std::make_unique<LanMachine>(net, "seat " + std::to_string(i + 1)));
   }
   humans.resize(machines.size());
+  for (std::size_t i = 0; i < machines.size(); ++i) machines[i]->ui.player = &humans[i];
   net.delivered = [this](const MemoryNetwork::Event& e) {
     if (e.kind != MemoryNetwork::Event::Kind::Data || e.bytes.size() < kLengthFieldWidth) return;
     const NetMessage m = ParseMessage(std::string_view(e.bytes).substr(kLengthFieldWidth));

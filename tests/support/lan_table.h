@@ -7,24 +7,19 @@
 #include "aggregate/game.h"
 #include "net/lan_conversation.h"
 #include "net/state_snapshot.h"
+#include "sim/scripted_human.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
 #include "support/memory_network.h"
 
 namespace korvane {
 
-// A window whose user answers every army count by himself, as much as the
-// list offers (then less, when that was too many), unless the test scripted
-// the answer.
+// A window whose user is a scripted player: he answers every army count
+// himself unless the test scripted the answer.
 class AutoUi : public FakeUi {
  public:
+  ScriptedHuman* player = nullptr;
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
-  // A new question begins: start again at the top of the list.
-  void Fresh() { last_.clear(); }
-
- private:
-  std::vector<std::string> last_;
-  std::size_t next_ = 0;
 };
 
 // What every machine of a LAN game must agree on.
@@ -47,24 +42,6 @@ struct LanMachine {
   MemoryNetwork::Machine& link;
   LanConversation lan;
   LanMachine(MemoryNetwork& net, const std::string& name);
-};
-
-// Plays the human at a machine the way a simple person would: places where
-// he is weakest, attacks now and then with a clear majority, reinforces
-// otherwise, trades cards when he must, and ends his turns.
-class ScriptedHuman {
- public:
-  // One click or command when it is this machine's move and the playback is
-  // done; false when there is nothing to do.
-  bool Act(Game& game);
-
- private:
-  bool Place(Game& game);
-  bool ChooseAttack(Game& game);
-  int from_ = 0, to_ = 0;
-  int attacksThisTurn_ = 0;
-  int turnsSeen_ = 0;
-  int lastTurn_ = -1;
 };
 
 // A host and its joiners over a MemoryNetwork.

@@ -56,7 +56,11 @@ bool QtLanTransport::Send(int slot, std::string_view bytes) {
   // Writes while connecting wait in the socket's buffer.
   if (socket->state() == QAbstractSocket::UnconnectedState) return false;
   const auto n = static_cast<qint64>(bytes.size());
-  return socket->write(bytes.data(), n) == n;
+  if (socket->write(bytes.data(), n) != n) return false;
+  // Out now, not when the event loop next runs: an acknowledgement must not
+  // wait behind a long computer turn.
+  socket->flush();
+  return true;
 }
 
 void QtLanTransport::Close(int slot) {

@@ -95,6 +95,7 @@ struct QtMachine {
     game.random = &random;
     game.clock = &clock;
     transport.SetEvents(&lan);
+    ui.player = &human;
     game.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
     ResetGame(game);
   }
