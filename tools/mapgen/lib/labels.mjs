@@ -16,8 +16,8 @@ export function unscale(v) {
 // A click box as the hit test draws it, inclusive, in the layout's pixels.
 const box = (cx, cy) => [cx - 10, cy - 20, cx + 22, cy + 22];
 const inBox = (x, y, b) => x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
-const MAX_CLEAR = 4;
-const LOOK = 400; // candidate click points weighed for what they leave later territories // clearance levels around the text that are told apart
+const MAX_CLEAR = 4; // clearance levels around the text that are told apart
+const LOOK = 400; // candidate click points weighed for what they leave later territories
 
 // For every land pixel, how far (in steps of eight neighbours) the nearest
 // pixel that is not the same territory's filled land lies, up to a limit.
