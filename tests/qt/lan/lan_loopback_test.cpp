@@ -190,8 +190,10 @@ TEST(HostSearch, TheFirstListeningCandidateIsFoundAndProbed) {
   bool none = false;
   QObject::connect(&search, &HostSearch::Found, [&](const QString& h) { found = h; });
   QObject::connect(&search, &HostSearch::NotFound, [&] { none = true; });
-  // Names that resolve to nothing fail within their bound; then the host.
-  search.Start({"no-such-machine.invalid", "127.0.0.1", "127.0.0.2"}, port, 1000);
+  // A candidate that cannot be reached fails and the next is tried. The
+  // empty name fails at once, without asking a name server, so the test
+  // sends nothing off this machine.
+  search.Start({"", "127.0.0.1", "127.0.0.2"}, port, 1000);
   QElapsedTimer clock;
   clock.start();
   while (found.isEmpty() && !none && clock.elapsed() < 10'000) {
