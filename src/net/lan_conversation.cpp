@@ -259,13 +259,34 @@ void LanConversation::OnClosed(int slot) {
     --s.joinerCount;
     return;
   }
-  // A player's connection is gone: every connection closes; a wait for an
-  // acknowledgement then ends the game through the resend limit.
+  // A player's connection is gone: every connection closes.
   for (int k = 1; k <= kLanSlots; ++k) {
     if (!links_[k].open) continue;
     transport_.Close(k);
     links_[k].open = false;
   }
+  if (ended_) return;
+  if (IsHost() && waitingForJoiners_) {
+    // The others' links went too: a roster that still named them would
+    // start a game with seats nobody plays.
+    ReopenLobby();
+    return;
+  }
+  // Nobody can play the lost player's part. Waiting for an acknowledgement
+  // to fail would end the game too, but the machine that waits for a turn
+  // to come back has none pending and would wait for ever.
+  const bool running = IsHost() ? s.setupRound > 0 : started_;
+  if (running && !s.gameWon) End(lan_text::kNetworkErrors);
+}
+
+void LanConversation::ReopenLobby() {
+  GameState& s = game_.state;
+  for (int k = 1; k <= kLanSlots; ++k) links_[k] = {};
+  s.joinerCount = 0;
+  registeredPlayers_ = 1;
+  for (int p = 2; p <= kMaxSeats; ++p) s.playerNames[p].clear();
+  game_.UI().RepaintStatusPanel();
+  ShowStatus(lan_text::kWaitingForJoiners);
 }
 
 void LanConversation::OnReceived(int slot, std::string_view bytes) {
