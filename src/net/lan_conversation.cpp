@@ -588,6 +588,7 @@ void LanConversation::JoinerReceives(int slot, const NetMessage& m) {
       break;
     case MsgCode::PlacementBegins:
       Acted(link, code, peek.setupRound);
+      game_.UI().RepaintStatusPanel();
       BeginJoinerPlacement();
       SendToHost(MsgCode::PlacementBeginsAck);
       break;
@@ -729,6 +730,8 @@ void LanConversation::SendHandOver() {
   const int slot = SlotOfSeat(seat);
   if (awaiting_ == Awaiting::Placement) {
     SendAcknowledged(slot, MsgCode::PlacementBegins);
+    // The list marks whoever places now, here as on the others' screens.
+    game_.UI().RepaintStatusPanel();
     ShowStatus(s.playerNames[seat] + lan_text::kPlacing);
     Broadcast(MsgCode::PlacementPasses, seat);
   } else {

@@ -127,6 +127,28 @@ TEST(LanPlacement, OneJoinerAndTwoComputersPlaceInOrder) {
   EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
 }
 
+// Every machine's player list marks the human who places, also on the host
+// and on the joiner whose placement begins.
+TEST(LanPlacement, ThePlayerListMarksWhoeverPlaces) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ASSERT_TRUE(table.PlayUntil([&] {
+    const GameState& s = table.Joiner(3).game.state;
+    return s.phase == TurnPhase::InitialPlacement;
+  }));
+  auto marked = [&](int machineSeat, int seat) {
+    const std::vector<int>& marks = table.Joiner(machineSeat).ui.listMarks;
+    return std::find(marks.begin(), marks.end(), seat) != marks.end();
+  };
+  for (int machine = 1; machine <= 3; ++machine) {
+    EXPECT_TRUE(marked(machine, 2)) << "machine " << machine;
+    if (machine != 2) {
+      EXPECT_TRUE(marked(machine, 3)) << "machine " << machine;
+    }
+  }
+}
+
 TEST(LanTurns, AKnockedOutJoinerIsSkipped) {
   LanTable table(2);
   table.OpenLobby(MapId::World);
