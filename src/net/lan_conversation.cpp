@@ -18,7 +18,6 @@ namespace {
 constexpr int kResendAfterTicks = 4;
 constexpr int kMostResends = 3;
 constexpr int kJoinerInitialArmies = 21;
-constexpr std::size_t kNameLimit = 20;
 
 std::int32_t CodeOf(MsgCode code) {
   return static_cast<std::int32_t>(code);
@@ -924,7 +923,7 @@ void LanConversation::MessagePlayed(Game&, const QueuedAction& e) {
       break;
     case MessageKind::JoinRequest: {
       if (host) break;
-      const std::string hello = BuildHelloMessage(e.text.substr(0, kNameLimit));
+      const std::string hello = BuildHelloMessage(e.text);
       if (!SendRaw(1, hello, CodeOf(MsgCode::Hello), HostSend::Own)) {
         ShowStatus(lan_text::kNoServer);
         s.commands.newGame = s.commands.open = true;

@@ -6,6 +6,7 @@
 
 #include "aggregate/game.h"
 #include "maps/map_definition.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -79,7 +80,7 @@ class FieldWriter {
  public:
   void Text(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    text = text.substr(0, w);
+    text = Utf8Prefix(text, w);
     out_.append(text);
     out_.append(w - text.size(), ' ');
   }
