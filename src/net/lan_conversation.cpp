@@ -695,11 +695,13 @@ void LanConversation::End(const std::string& text) {
   ended_ = true;
   pending_ = {};
   game_.UI().StopTimer();
-  game_.UI().ShowError(text);
+  // Closed before the box waits for its OK: whoever said goodbye learns at
+  // once that it was heard.
   for (int k = 1; k <= kLanSlots; ++k) {
     if (links_[k].open) transport_.Close(k);
     links_[k].open = false;
   }
+  game_.UI().ShowError(text);
   game_.UI().Quit();
 }
 
