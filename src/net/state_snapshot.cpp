@@ -99,7 +99,8 @@ class FieldReader {
     std::string_view f = Take(width);
     std::size_t i = 0;
     while (i < f.size() && f[i] == ' ') ++i;
-    if (i == 0 && f.size() == static_cast<std::size_t>(width) && f[0] == '#') {
+    // One-character fields have no extended form: the writer caps them.
+    if (width > 1 && i == 0 && f.size() == static_cast<std::size_t>(width) && f[0] == '#') {
       return Extended(f.substr(1), width);
     }
     bool negative = false;
