@@ -4,13 +4,13 @@
 #include <string>
 
 #include "ai/computer_turn_state.h"
-#include "files/game_file_state.h"
 #include "maps/live_map.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/score_book.h"
 #include "platform/ui.h"
 #include "playback/queue_types.h"
+#include "state/game_file_state.h"
 #include "state/game_state.h"
 
 namespace korvane {

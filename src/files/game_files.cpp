@@ -8,7 +8,6 @@
 #include "files/file_io.h"
 #include "files/save_image.h"
 #include "files/settings.h"
-#include "files/time_stamp.h"
 #include "maps/map_selection.h"
 #include "playback/display.h"
 #include "turns/lifecycle.h"
@@ -123,20 +122,6 @@ fs::path ScoresFilePath(const fs::path& dataFolder) {
 
 fs::path SettingsFilePath(const fs::path& dataFolder) {
   return dataFolder / "KorSettings.dat";
-}
-
-std::string GameFileNameFor(MapId map, const LocalTime& start) {
-  const char* word = map == MapId::World2 ? "World2" : map == MapId::World ? "World" : "Europe";
-  return word + FormatTimeStamp(start) + ".Korsv";
-}
-
-void NameNewGameFile(GameFiles& files, MapId map, const LocalTime& start) {
-  files.gameFileName = GameFileNameFor(map, start);
-}
-
-void ForgetGameFile(GameFiles& files) {
-  files.gameFileLoaded = false;
-  files.gameFileSaved = false;
 }
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {

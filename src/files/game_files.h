@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/game_file_state.h"
-#include "platform/clock.h"
-#include "state/enums.h"
+#include "state/game_file_state.h"
 
 namespace korvane {
 
@@ -24,16 +22,6 @@ bool EnsureDataFolder(const std::filesystem::path& dataFolder, Ui& ui);
 // The files of the data folder.
 std::filesystem::path ScoresFilePath(const std::filesystem::path& dataFolder);
 std::filesystem::path SettingsFilePath(const std::filesystem::path& dataFolder);
-
-// The name a new game proposes: the map word and its start time, for
-// example WorldDec1720261042.Korsv.
-std::string GameFileNameFor(MapId map, const LocalTime& start);
-
-// A new game passes its dialogs: it gets its proposed name.
-void NameNewGameFile(GameFiles& files, MapId map, const LocalTime& start);
-
-// The reset before a new game: no file is known any more.
-void ForgetGameFile(GameFiles& files);
 
 // The Open command. A file that is no saved game of this program, or whose
 // values the rules could not work with, is refused with a message naming it,

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "files/file_io.h"
-#include "files/time_stamp.h"
 #include "platform/clock.h"
+#include "platform/time_stamp.h"
 #include "platform/ui.h"
 #include "state/game_state.h"
 

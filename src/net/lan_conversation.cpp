@@ -18,7 +18,6 @@ namespace {
 constexpr int kResendAfterTicks = 4;
 constexpr int kMostResends = 3;
 constexpr int kJoinerInitialArmies = 21;
-constexpr std::size_t kNameLimit = 20;
 
 std::int32_t CodeOf(MsgCode code) {
   return static_cast<std::int32_t>(code);
@@ -259,13 +258,34 @@ void LanConversation::OnClosed(int slot) {
     --s.joinerCount;
     return;
   }
-  // A player's connection is gone: every connection closes; a wait for an
-  // acknowledgement then ends the game through the resend limit.
+  // A player's connection is gone: every connection closes.
   for (int k = 1; k <= kLanSlots; ++k) {
     if (!links_[k].open) continue;
     transport_.Close(k);
     links_[k].open = false;
   }
+  if (ended_) return;
+  if (IsHost() && waitingForJoiners_) {
+    // The others' links went too: a roster that still named them would
+    // start a game with seats nobody plays.
+    ReopenLobby();
+    return;
+  }
+  // Nobody can play the lost player's part. Waiting for an acknowledgement
+  // to fail would end the game too, but the machine that waits for a turn
+  // to come back has none pending and would wait for ever.
+  const bool running = IsHost() ? s.setupRound > 0 : started_;
+  if (running && !s.gameWon) End(lan_text::kNetworkErrors);
+}
+
+void LanConversation::ReopenLobby() {
+  GameState& s = game_.state;
+  for (int k = 1; k <= kLanSlots; ++k) links_[k] = {};
+  s.joinerCount = 0;
+  registeredPlayers_ = 1;
+  for (int p = 2; p <= kMaxSeats; ++p) s.playerNames[p].clear();
+  game_.UI().RepaintStatusPanel();
+  ShowStatus(lan_text::kWaitingForJoiners);
 }
 
 void LanConversation::OnReceived(int slot, std::string_view bytes) {
@@ -567,6 +587,7 @@ void LanConversation::JoinerReceives(int slot, const NetMessage& m) {
       break;
     case MsgCode::PlacementBegins:
       Acted(link, code, peek.setupRound);
+      game_.UI().RepaintStatusPanel();
       BeginJoinerPlacement();
       SendToHost(MsgCode::PlacementBeginsAck);
       break;
@@ -674,11 +695,13 @@ void LanConversation::End(const std::string& text) {
   ended_ = true;
   pending_ = {};
   game_.UI().StopTimer();
-  game_.UI().ShowError(text);
+  // Closed before the box waits for its OK: whoever said goodbye learns at
+  // once that it was heard.
   for (int k = 1; k <= kLanSlots; ++k) {
     if (links_[k].open) transport_.Close(k);
     links_[k].open = false;
   }
+  game_.UI().ShowError(text);
   game_.UI().Quit();
 }
 
@@ -708,6 +731,8 @@ void LanConversation::SendHandOver() {
   const int slot = SlotOfSeat(seat);
   if (awaiting_ == Awaiting::Placement) {
     SendAcknowledged(slot, MsgCode::PlacementBegins);
+    // The list marks whoever places now, here as on the others' screens.
+    game_.UI().RepaintStatusPanel();
     ShowStatus(s.playerNames[seat] + lan_text::kPlacing);
     Broadcast(MsgCode::PlacementPasses, seat);
   } else {
@@ -900,7 +925,7 @@ void LanConversation::MessagePlayed(Game&, const QueuedAction& e) {
       break;
     case MessageKind::JoinRequest: {
       if (host) break;
-      const std::string hello = BuildHelloMessage(e.text.substr(0, kNameLimit));
+      const std::string hello = BuildHelloMessage(e.text);
       if (!SendRaw(1, hello, CodeOf(MsgCode::Hello), HostSend::Own)) {
         ShowStatus(lan_text::kNoServer);
         s.commands.newGame = s.commands.open = true;

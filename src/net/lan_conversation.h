@@ -111,6 +111,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
   void HostReceives(int slot, const NetMessage& m);
   void JoinerReceives(int slot, const NetMessage& m);
   void HostHello(int slot, const std::string& payload);
+  // The lobby as it opened: only the host registered.
+  void ReopenLobby();
   bool RepeatOfActed(Link& link, std::int32_t code, std::int32_t key);
   void Acted(Link& link, std::int32_t code, std::int32_t key);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/text.h"
+
 namespace korvane {
 
 namespace {
@@ -65,11 +67,11 @@ NetMessage ParseMessage(std::string_view message) {
 }
 
 std::string BuildHelloMessage(std::string_view name) {
-  return CodeText(MsgCode::Hello) + std::string(name.substr(0, kMaxNameLength));
+  return CodeText(MsgCode::Hello) + std::string(Utf8Prefix(name, kMaxNameLength));
 }
 
 std::string ReadHelloName(std::string_view payload) {
-  return std::string(payload.substr(0, kMaxNameLength));
+  return std::string(Utf8Prefix(payload, kMaxNameLength));
 }
 
 std::string BuildRosterMessage(const GameState& state, int registeredPlayers, int recipientSeat) {
@@ -78,7 +80,7 @@ std::string BuildRosterMessage(const GameState& state, int registeredPlayers, in
   out.push_back(DigitChar(recipientSeat));
   out.push_back(DigitChar(n));
   for (int p = 1; p <= n; ++p) {
-    const std::string_view name = std::string_view(state.playerNames[p]).substr(0, kMaxNameLength);
+    const std::string_view name = Utf8Prefix(state.playerNames[p], kMaxNameLength);
     out.append(name);
     out.append(static_cast<std::size_t>(kMaxNameLength) - name.size(), ' ');
   }

@@ -6,6 +6,7 @@
 
 #include "aggregate/game.h"
 #include "maps/map_definition.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -79,7 +80,7 @@ class FieldWriter {
  public:
   void Text(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    text = text.substr(0, w);
+    text = Utf8Prefix(text, w);
     out_.append(text);
     out_.append(w - text.size(), ' ');
   }
@@ -98,7 +99,8 @@ class FieldReader {
     std::string_view f = Take(width);
     std::size_t i = 0;
     while (i < f.size() && f[i] == ' ') ++i;
-    if (i == 0 && f.size() == static_cast<std::size_t>(width) && f[0] == '#') {
+    // One-character fields have no extended form: the writer caps them.
+    if (width > 1 && i == 0 && f.size() == static_cast<std::size_t>(width) && f[0] == '#') {
       return Extended(f.substr(1), width);
     }
     bool negative = false;

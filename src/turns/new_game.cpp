@@ -3,10 +3,10 @@
 #include <string>
 
 #include "aggregate/game.h"
-#include "files/game_files.h"
 #include "game/setup.h"
 #include "maps/map_selection.h"
 #include "platform/text.h"
+#include "turns/game_file_name.h"
 #include "turns/lifecycle.h"
 #include "turns/timer_tick.h"
 

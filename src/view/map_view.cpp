@@ -35,6 +35,7 @@ QString Q(const std::string& s) {
 }
 
 constexpr const char* kTitle = "Korvane";
+constexpr int kGoodbyeWaitMs = 2000;
 
 }  // namespace
 
@@ -278,10 +279,6 @@ void MapView::AskJoinHost(bool searched) {
   lan_->conversation.StartJoining(*name);
 }
 
-void MapView::DeliverLanEvent(std::function<void(Game&)> event) {
-  Deliver([this, event = std::move(event)] { event(game_); });
-}
-
 bool MapView::MayClose() {
   if (quitting_) return true;
   if (inCore_) {
@@ -297,11 +294,12 @@ bool MapView::MayClose() {
     if (close && lan_) lan_->conversation.OnQuitConfirmed();
   });
   if (close && lan_ && quitNotice_ != 0) {
-    // The goodbye is only queued on the sockets: give them a moment to send
-    // it before the window and its connections go.
+    // Every machine that takes the goodbye ends its game and closes its end:
+    // wait for that, so the goodbye is not lost to a connection torn down
+    // under it, but not for ever for a peer that does not answer.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 300)
+    while (lan_->transport.AnyConnected() && waited.elapsed() < kGoodbyeWaitMs)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   }
   quitting_ = close;

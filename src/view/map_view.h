@@ -59,8 +59,6 @@ class MapView final : public QWidget, public Ui {
   void RunCommand(CommandId id);
   void TimerTick();
   void KeyPressed(KeyId key);
-  // The LAN layer hands every socket notification in through here.
-  void DeliverLanEvent(std::function<void(Game&)> event);
   // Closing the window by any means: true when it may close now.
   bool MayClose();
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "files/file_fixtures.h"
-#include "files/time_stamp.h"
+#include "platform/time_stamp.h"
 
 namespace korvane {
 namespace {

@@ -10,6 +10,7 @@
 #include "maps/map_selection.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
+#include "turns/game_file_name.h"
 
 namespace korvane {
 namespace {

@@ -76,6 +76,34 @@ TEST(LanLobby, HellosSeatTheJoinersAndRostersNameEveryone) {
   }
 }
 
+// The others' links close with the one that left: the lobby starts again
+// with the host alone, so F2 cannot seat players nobody plays, and whoever
+// comes back takes the first seat again.
+TEST(LanLobby, AJoinerLeavingTheLobbyOpensItAgain) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  LanMachine& host = table.Host();
+  table.Joiner(3).link.Close(1);
+  table.net.DeliverAll();
+  EXPECT_EQ(host.lan.RegisteredPlayers(), 1);
+  EXPECT_EQ(host.game.state.joinerCount, 0);
+  EXPECT_EQ(host.game.state.playerNames[2], "");
+  EXPECT_EQ(host.ui.LastStatus(), lan_text::kWaitingForJoiners);
+  EXPECT_TRUE(host.ui.errors.empty());
+  EXPECT_FALSE(table.Joiner(2).lan.Connected());
+  EXPECT_TRUE(host.lan.OnStartKey());
+  EXPECT_EQ(host.ui.LastStatus(), lan_text::kNobodyJoined);
+
+  LanMachine& back = table.Joiner(2);
+  back.game.state.playerNames[1] = "Jonas";
+  back.lan.StartJoining("localhost");
+  for (int tick = 0; tick < 3; ++tick) table.TickAll();
+  EXPECT_EQ(host.lan.RegisteredPlayers(), 2);
+  EXPECT_EQ(host.game.state.playerNames[2], "Jonas");
+  EXPECT_EQ(back.game.state.ownSeat, 2);
+  EXPECT_EQ(host.ui.LastStatus(), lan_text::kPressF2);
+}
+
 // Host, the joiner, then the computers' placements replayed on both
 // machines, then the host's first turn.
 TEST(LanPlacement, OneJoinerAndTwoComputersPlaceInOrder) {
@@ -97,6 +125,28 @@ TEST(LanPlacement, OneJoinerAndTwoComputersPlaceInOrder) {
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(table.Host().game.state.setupRound, 5);
   EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
+}
+
+// Every machine's player list marks the human who places, also on the host
+// and on the joiner whose placement begins.
+TEST(LanPlacement, ThePlayerListMarksWhoeverPlaces) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ASSERT_TRUE(table.PlayUntil([&] {
+    const GameState& s = table.Joiner(3).game.state;
+    return s.phase == TurnPhase::InitialPlacement;
+  }));
+  auto marked = [&](int machineSeat, int seat) {
+    const std::vector<int>& marks = table.Joiner(machineSeat).ui.listMarks;
+    return std::find(marks.begin(), marks.end(), seat) != marks.end();
+  };
+  for (int machine = 1; machine <= 3; ++machine) {
+    EXPECT_TRUE(marked(machine, 2)) << "machine " << machine;
+    if (machine != 2) {
+      EXPECT_TRUE(marked(machine, 3)) << "machine " << machine;
+    }
+  }
 }
 
 TEST(LanTurns, AKnockedOutJoinerIsSkipped) {
@@ -195,6 +245,36 @@ TEST(LanQuit, AJoinerBeforeTheStartSendsNothing) {
   table.Joiner(2).lan.OnQuitConfirmed();
   table.net.DeliverAll();
   EXPECT_TRUE(table.CodesTo(1).empty());
+  EXPECT_FALSE(table.Host().ui.quit);
+}
+
+// Nobody can take a lost player's part: the game ends on every machine at
+// once, also on one that waits for its turn and so awaits no answer.
+TEST(LanQuit, ALostConnectionEndsTheGameEverywhere) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  table.Joiner(3).link.Close(1);
+  table.net.DeliverAll();
+  for (int seat = 1; seat <= 2; ++seat) {
+    const LanMachine& m = table.Joiner(seat);
+    EXPECT_EQ(m.ui.errors, std::vector<std::string>{lan_text::kNetworkErrors}) << "seat " << seat;
+    EXPECT_TRUE(m.ui.quit) << "seat " << seat;
+    EXPECT_TRUE(m.lan.Ended()) << "seat " << seat;
+  }
+}
+
+// A game that is over ends quietly when the others close their windows.
+TEST(LanQuit, AConnectionClosedAfterTheWinEndsNothing) {
+  LanTable table(1);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  for (auto& m : table.machines) m->game.state.gameWon = true;
+  table.Joiner(2).link.Close(1);
+  table.net.DeliverAll();
+  EXPECT_TRUE(table.Host().ui.errors.empty());
   EXPECT_FALSE(table.Host().ui.quit);
 }
 

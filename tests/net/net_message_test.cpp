@@ -68,6 +68,26 @@ TEST(NetMessage, HelloCarriesTheNameUnfilled) {
   EXPECT_EQ(BuildProbeMessage(), "9999");
 }
 
+// Names are UTF-8 and their fields count bytes: a cut falls between
+// characters, never inside one.
+TEST(NetMessage, NamesAreCutBetweenCharacters) {
+  const std::string nineteen = "Joinerabcdefghijklm";
+  const std::string accented = nineteen + "\xC3\xA9";  // ends in e acute: 21 bytes
+  EXPECT_EQ(BuildHelloMessage(accented), "1000" + nineteen);
+  EXPECT_EQ(ReadHelloName(accented + "more"), nineteen);
+
+  Game g = LobbyOfThree();
+  g.state.playerNames[2] = accented;
+  const std::optional<Roster> r =
+      ReadRoster(ParseMessage(BuildRosterMessage(g.state, 3, 2)).payload);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->names[2], nineteen);
+  EXPECT_EQ(r->names[3], "A name longer than t");
+
+  g.state.playerCount = 3;
+  EXPECT_EQ(DecodeSnapshot(BuildSnapshot(g, {})).playerNames[2], nineteen);
+}
+
 TEST(Roster, ToSlotTwoOfThree) {
   const std::string m = BuildRosterMessage(LobbyOfThree().state, 3, 3);
   EXPECT_EQ(m,

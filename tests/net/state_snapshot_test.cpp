@@ -171,6 +171,12 @@ TEST(StateSnapshot, ValuesBeyondEveryFormAreCappedInTheirWidth) {
   std::string damaged = snap;
   damaged.replace(1, 4, "#0a~");  // not a base-64 digit
   EXPECT_EQ(DecodeSnapshot(damaged).territories[1].armies, -1);
+
+  // A card count is one character, capped at 9 when written: a '#' there
+  // must not read as 10, which no snapshot of that state would say again.
+  std::string card = snap;
+  card.replace(241 + 11, 1, "#");
+  EXPECT_EQ(DecodeSnapshot(card).players[1].cards[0], 0);
 }
 
 // Everything a state holds that can be compared, for "untouched" checks.

@@ -15,6 +15,16 @@ std::optional<std::string> AutoUi::AskArmyChoice(const std::vector<std::string>&
   return player->AnswerArmies(entries);
 }
 
+void AutoUi::RedrawPlayerList() {
+  FakeUi::RedrawPlayerList();
+  if (state) listMarks.push_back(state->currentPlayer);
+}
+
+void AutoUi::RepaintStatusPanel() {
+  FakeUi::RepaintStatusPanel();
+  if (state) listMarks.push_back(state->currentPlayer);
+}
+
 SharedBoard BoardOf(const DecodedSnapshot& d) {
   return {d.territories, d.players, d.cardDeck, d.turnsTaken};
 }
@@ -26,6 +36,7 @@ SharedBoard BoardOf(const Game& game) {
 LanMachine::LanMachine(MemoryNetwork& net, const std::string& name)
     : link(net.AddMachine(name)), lan(game, link) {
   game.ui = &ui;
+  ui.state = &game.state;
   game.random = &random;
   game.clock = &clock;
   link.events = &lan;

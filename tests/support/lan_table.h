@@ -19,7 +19,12 @@ namespace korvane {
 class AutoUi : public FakeUi {
  public:
   ScriptedHuman* player = nullptr;
+  const GameState* state = nullptr;
+  // The player the list marked, each time it was drawn.
+  std::vector<int> listMarks;
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
+  void RedrawPlayerList() override;
+  void RepaintStatusPanel() override;
 };
 
 // What every machine of a LAN game must agree on.

@@ -19,6 +19,13 @@ int QtLanTransport::ListeningPort() const {
   return server_.isListening() ? server_.serverPort() : 0;
 }
 
+bool QtLanTransport::AnyConnected() const {
+  for (int k = 1; k <= kLanSlots; ++k) {
+    if (sockets_[k] && sockets_[k]->state() != QAbstractSocket::UnconnectedState) return true;
+  }
+  return false;
+}
+
 bool QtLanTransport::Listen(int port) {
   if (server_.isListening()) return true;
   return server_.listen(QHostAddress::Any, static_cast<quint16>(port));

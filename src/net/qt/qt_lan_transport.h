@@ -23,6 +23,8 @@ class QtLanTransport final : public QObject, public LanTransport {
   void SetEvents(LanEvents* events) { events_ = events; }
   // The port actually listened on (Listen(0) takes any free one).
   int ListeningPort() const;
+  // Whether any connection is still up (a peer that closed its end is gone).
+  bool AnyConnected() const;
 
   bool Listen(int port) override;
   void StopListening() override;

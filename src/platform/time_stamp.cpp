@@ -1,4 +1,4 @@
-#include "files/time_stamp.h"
+#include "platform/time_stamp.h"
 
 #include <array>
 #include <cstdio>
