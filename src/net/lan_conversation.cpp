@@ -701,7 +701,7 @@ void LanConversation::End(const std::string& text) {
     if (links_[k].open) transport_.Close(k);
     links_[k].open = false;
   }
-  game_.UI().ShowError(text);
+  game_.UI().ShowGameEnd(text);
   game_.UI().Quit();
 }
 

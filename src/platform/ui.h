@@ -43,6 +43,8 @@ class Ui {
   virtual void AddPaneMessage(const std::string& text) = 0;  // the message area
   virtual void ShowInfo(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;
+  // The box that ends a LAN game for good: titled "Error", with the stop icon.
+  virtual void ShowGameEnd(const std::string& text) = 0;
   virtual bool AskYesNo(const std::string& question) = 0;
 
   // Drawing. The window reads the display table, the marks and the options

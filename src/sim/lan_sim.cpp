@@ -51,6 +51,7 @@ class LanSimUi final : public SimUi {
   std::vector<std::string> errors;
 
   void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowGameEnd(const std::string& text) override { errors.push_back(text); }
   std::optional<int> AskGameKind(int) override { return host_ ? 3 : 4; }
   std::optional<GameOptionsChoice> AskGameOptions(const GameOptionsChoice&, bool) override {
     return GameOptionsChoice{map_, 1, false, false};

@@ -22,6 +22,7 @@ class SimUi : public Ui {
   void AddPaneMessage(const std::string&) override {}
   void ShowInfo(const std::string&) override {}
   void ShowError(const std::string&) override {}
+  void ShowGameEnd(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }
   void DrawTerritory(int territory, bool highlighted) override {
     if (!transcript_) return;

@@ -452,6 +452,11 @@ void MapView::ShowError(const std::string& text) {
   QMessageBox::warning(DialogParent(), kTitle, Q(text));
 }
 
+void MapView::ShowGameEnd(const std::string& text) {
+  AnnounceState();
+  QMessageBox::critical(DialogParent(), QStringLiteral("Error"), Q(text));
+}
+
 bool MapView::AskYesNo(const std::string& question) {
   AnnounceState();
   return QMessageBox::question(DialogParent(), kTitle, Q(question),

@@ -96,6 +96,7 @@ class MapView final : public QWidget, public Ui {
   void AddPaneMessage(const std::string& text) override;
   void ShowInfo(const std::string& text) override;
   void ShowError(const std::string& text) override;
+  void ShowGameEnd(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   void DrawTerritory(int territory, bool highlighted) override;
   void MarkImageStale() override;

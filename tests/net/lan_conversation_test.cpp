@@ -231,6 +231,7 @@ TEST(LanQuit, AJoinersQuitEndsTheHostAndIsToldToTheOthers) {
   table.net.DeliverAll();
   const LanMachine& host = table.Host();
   EXPECT_EQ(host.ui.errors, std::vector<std::string>{"Jonas has quit the game, End of Game."});
+  EXPECT_EQ(host.ui.gameEnds, host.ui.errors);  // the end's own box
   EXPECT_TRUE(host.ui.quit);
   const LanMachine& other = table.Joiner(3);
   EXPECT_EQ(other.ui.errors, std::vector<std::string>{"Jonas, has quit the game, End of Game."});

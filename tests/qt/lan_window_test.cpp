@@ -22,6 +22,8 @@ class AnswerLanDialogs : public QObject {
   AnswerLanDialogs() { qApp->installEventFilter(this); }
   ~AnswerLanDialogs() override { qApp->removeEventFilter(this); }
   QStringList boxes;  // texts of the message boxes answered
+  QStringList boxTitles;
+  QList<QMessageBox::Icon> boxIcons;
   QStringList shown;  // class names of every dialog, in order
   // Dialogs this returns true for are cancelled instead.
   std::function<bool(const QDialog&)> cancel = [](const QDialog&) { return false; };
@@ -50,7 +52,11 @@ class AnswerLanDialogs : public QObject {
             if (computers) edit->setText("2");
             if (edit->text().isEmpty()) edit->setText("Ada");
           }
-          if (auto* box = qobject_cast<QMessageBox*>(target.data())) boxes << box->text();
+          if (auto* box = qobject_cast<QMessageBox*>(target.data())) {
+            boxes << box->text();
+            boxTitles << box->windowTitle();
+            boxIcons << box->icon();
+          }
           target->accept();
         },
         Qt::QueuedConnection);
@@ -206,6 +212,17 @@ TEST(LanWindows, HostingOnATakenPortSaysSo) {
                                                 " is in use by another program.");
   EXPECT_TRUE(host.Enabled(CommandId::NewGame));
   EXPECT_TRUE(host.Enabled(CommandId::Open));
+}
+
+// The box that ends a LAN game differs from the file errors' warnings.
+TEST(LanWindows, TheBoxThatEndsAGameIsAnError) {
+  AnswerLanDialogs answers;
+  Window window;
+  window.view().ShowGameEnd(lan_text::kNetworkErrors);
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.boxes[0].toStdString(), lan_text::kNetworkErrors);
+  EXPECT_EQ(answers.boxTitles[0], "Error");
+  EXPECT_EQ(answers.boxIcons[0], QMessageBox::Critical);
 }
 
 }  // namespace

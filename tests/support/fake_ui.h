@@ -28,6 +28,7 @@ class FakeUi : public Ui {
   std::vector<std::string> paneMessages;
   std::vector<std::string> infos;
   std::vector<std::string> errors;
+  std::vector<std::string> gameEnds;   // also in errors
   std::vector<std::string> questions;  // AskYesNo
   std::vector<Drawn> drawn;
   int imageStale = 0;
@@ -75,6 +76,10 @@ class FakeUi : public Ui {
   void AddPaneMessage(const std::string& text) override { paneMessages.push_back(text); }
   void ShowInfo(const std::string& text) override { infos.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowGameEnd(const std::string& text) override {
+    errors.push_back(text);
+    gameEnds.push_back(text);
+  }
   bool AskYesNo(const std::string& question) override;
   void DrawTerritory(int territory, bool highlighted) override {
     drawn.push_back({territory, highlighted});
