@@ -69,30 +69,14 @@ std::string EveryLabel(std::span<const KnownShort> known, Check check) {
   return report.str();
 }
 
-// Labels that still lack a click box of their own. On World 2 the boxes of
-// lower neighbours leave some small countries no place on both layouts.
+// Labels that still lack a click box of their own: on World 2's small
+// layout the lower neighbours' boxes leave these no place. Belgium, the
+// Caucasus and Madagascar had one before; they gave way so that twenty
+// others nearby could have theirs.
 constexpr KnownShort kNoOwnBox[] = {
-    {MapId::World2, ScreenLayout::Large, 19}, {MapId::World2, ScreenLayout::Large, 23},
-    {MapId::World2, ScreenLayout::Large, 42}, {MapId::World2, ScreenLayout::Large, 46},
-    {MapId::World2, ScreenLayout::Large, 47}, {MapId::World2, ScreenLayout::Large, 51},
-    {MapId::World2, ScreenLayout::Large, 52}, {MapId::World2, ScreenLayout::Large, 53},
-    {MapId::World2, ScreenLayout::Large, 66}, {MapId::World2, ScreenLayout::Large, 75},
-    {MapId::World2, ScreenLayout::Large, 76}, {MapId::World2, ScreenLayout::Large, 77},
-    {MapId::World2, ScreenLayout::Large, 78}, {MapId::World2, ScreenLayout::Large, 80},
-    {MapId::World2, ScreenLayout::Large, 81}, {MapId::World2, ScreenLayout::Large, 82},
-    {MapId::World2, ScreenLayout::Large, 83}, {MapId::World2, ScreenLayout::Small, 17},
-    {MapId::World2, ScreenLayout::Small, 18}, {MapId::World2, ScreenLayout::Small, 19},
-    {MapId::World2, ScreenLayout::Small, 22}, {MapId::World2, ScreenLayout::Small, 23},
-    {MapId::World2, ScreenLayout::Small, 42}, {MapId::World2, ScreenLayout::Small, 44},
-    {MapId::World2, ScreenLayout::Small, 46}, {MapId::World2, ScreenLayout::Small, 47},
-    {MapId::World2, ScreenLayout::Small, 49}, {MapId::World2, ScreenLayout::Small, 50},
-    {MapId::World2, ScreenLayout::Small, 51}, {MapId::World2, ScreenLayout::Small, 52},
-    {MapId::World2, ScreenLayout::Small, 53}, {MapId::World2, ScreenLayout::Small, 62},
-    {MapId::World2, ScreenLayout::Small, 66}, {MapId::World2, ScreenLayout::Small, 71},
-    {MapId::World2, ScreenLayout::Small, 75}, {MapId::World2, ScreenLayout::Small, 76},
-    {MapId::World2, ScreenLayout::Small, 77}, {MapId::World2, ScreenLayout::Small, 78},
-    {MapId::World2, ScreenLayout::Small, 80}, {MapId::World2, ScreenLayout::Small, 81},
-    {MapId::World2, ScreenLayout::Small, 82}, {MapId::World2, ScreenLayout::Small, 83},
+    {MapId::World2, ScreenLayout::Small, 61},  {MapId::World2, ScreenLayout::Small, 71},
+    {MapId::World2, ScreenLayout::Small, 82},  {MapId::World2, ScreenLayout::Small, 85},
+    {MapId::World2, ScreenLayout::Small, 117},
 };
 
 // Labels that still do not fit their territory's land: World 2's islands and

@@ -16,8 +16,10 @@ export function unscale(v) {
 // A click box as the hit test draws it, inclusive, in the layout's pixels.
 const box = (cx, cy) => [cx - 10, cy - 20, cx + 22, cy + 22];
 const inBox = (x, y, b) => x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
+// The overlap of two rectangles.
+const meet = (r, q) => [Math.max(r[0], q[0]), Math.max(r[1], q[1]), Math.min(r[2], q[2]), Math.min(r[3], q[3])];
 const MAX_CLEAR = 4; // clearance levels around the text that are told apart
-const LOOK = 400; // candidate click points weighed for what they leave later territories
+const LOOK = 60; // click points tried, best first, for one that leaves every neighbour one
 
 // For every land pixel, how far (in steps of eight neighbours) the nearest
 // pixel that is not the same territory's filled land lies, up to a limit.
@@ -148,6 +150,21 @@ export class Anchors {
     return [b[0] - U[0] - this.gx, b[1] - U[1] - this.gy, b[2] - U[2] - this.gx, b[3] - U[3] - this.gy];
   }
 
+  // Keeps only the anchors in [x0, y0, x1, y1] (layout pixels), so that a
+  // large territory costs no more than the part its click points reach.
+  crop([x0, y0, x1, y1]) {
+    const i0 = Math.max(0, x0 - this.gx), j0 = Math.max(0, y0 - this.gy);
+    const i1 = Math.min(this.gw - 1, x1 - this.gx), j1 = Math.min(this.gh - 1, y1 - this.gy);
+    if (i0 > i1 || j0 > j1) return;
+    const gw = i1 - i0 + 1, gh = j1 - j0 + 1;
+    const cut = (a) => { const o = new a.constructor(gw * gh); for (let j = 0; j < gh; j++) o.set(a.subarray((j0 + j) * this.gw + i0, (j0 + j) * this.gw + i1 + 1), j * gw); return o; };
+    this.fitting = cut(this.fitting);
+    if (this.cover) this.cover = cut(this.cover);
+    this.level = cut(this.level);
+    Object.assign(this, { gx: this.gx + i0, gy: this.gy + j0, gw, gh });
+    this.refresh();
+  }
+
   // The best free anchor in a grid rectangle, or null.
   best([i0, j0, i1, j1]) {
     i0 = Math.max(0, i0); j0 = Math.max(0, j0); i1 = Math.min(this.gw - 1, i1); j1 = Math.min(this.gh - 1, j1);
@@ -180,163 +197,250 @@ export function lackingRoom(data, LL, LS, ink, fill, margin = 0, places = 1) {
   }
   return out;
 }
-
 function inkOf(ink, layoutName, t) {
   const g = ink[layoutName];
   const code = g.codes[t - 1];
   return code ? [code, g.count] : [g.count];
 }
 
+const CANDIDATES = 1500; // click points kept per territory, the best first
+const SEARCHES = 10; // searches, each with one more label that gave way going first
+
 // ink: this map's entry of label-ink.json. fill: offset of the fill point.
-// Where a label is left without a click box of its own, the boxes of the
-// lower territories are chosen again, keeping clearer of it.
+// Every territory needs a click point whose box holds a free place for its
+// label on both layouts (a place is free while no lower box touches it),
+// and the click point itself must lie outside every lower box. These are
+// constraints between nearby pairs, so the points are chosen in the order
+// of need, not of number: the territory with the fewest click points left
+// chooses next, the best point that leaves every neighbour one, and its
+// choice strikes out what it rules out nearby. A territory left with none
+// gives up its box on the small layout, then on both. Those go first in
+// the next search, one more each time, while that helps.
 export function choosePoints(map, data, LL, LS, ink, fill) {
   const n = data.length - 1;
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
-  const weight = new Float64Array(n + 1).fill(1);
-  let best = null;
-  for (let attempt = 0; attempt < 2; attempt++) {
-    const r = attemptPoints(map, data, LL, LS, ink, fill, weight);
-    if (!best || r.failed.length < best.failed.length) best = r;
-    if (!r.failed.length || process.env.MAPGEN_ROOM) break;
-    for (const t of r.failed) weight[t] *= 6;
-  }
-  if (best.problems.length) console.log(`  ${map.name}: labels:\n    ${best.problems.join('\n    ')}`);
-  return best.points;
-}
-
-function attemptPoints(map, data, LL, LS, ink, fill, weight) {
-  const n = data.length - 1;
-  const anchors = [null];
-  const problems = [], failed = [];
+  const A = [null], problems = [];
   for (let t = 1; t <= n; t++) {
-    const a = { L: new Anchors(LL, t, inkOf(ink, 'large', t), fill), S: new Anchors(LS, t, inkOf(ink, 'small', t), fill) };
-    for (const [k, name] of [['L', 'large'], ['S', 'small']]) if (!a[k].fits || !a[k].count) problems.push(`${data[t].code}(${t}) has no room for its label on ${name} (${Math.round(100 * (a[k].bestCover || 0))}% at best)`);
-    anchors.push(a);
+    const a = [new Anchors(LL, t, inkOf(ink, 'large', t), fill), new Anchors(LS, t, inkOf(ink, 'small', t), fill)];
+    a.forEach((g, k) => { if (!g.fits || !g.count) problems.push(`${data[t].code}(${t}) has no room for its label on ${k ? 'small' : 'large'} (${Math.round(100 * (g.bestCover || 0))}% at best)`); });
+    A.push(a);
   }
   if (process.env.MAPGEN_ROOM) {
     // Only where the labels have no room, for shaping a map quickly.
     console.log(`  ${map.name}: ${problems.length ? problems.join('\n    ') : 'room for every label'}`);
-    return { points: null, problems: [], failed: [] };
+    return null;
   }
-  // The click points a territory could still take: its label fits in the
-  // box on both layouts, and the point is outside every lower box. Kept up
-  // to date as lower territories choose, so that a choice can look ahead.
-  const range = (A) => [A.gx + A.area[2] - 22, A.gy + A.area[3] - 22, A.gx + A.gw + A.area[0] + 10, A.gy + A.gh + A.area[1] + 20];
-  const clicks = [null];
-  for (let u = 1; u <= n; u++) {
-    const { L: uL, S: uS } = anchors[u];
-    const [x0, y0, x1, y1] = range(uL), pts = [];
-    for (let cy = y0; cy <= y1; cy++) for (let cx = x0; cx <= x1; cx++) {
-      if (uL.weightIn(uL.within(cx, cy)) > 0 && uS.weightIn(uS.within(scale(cx), scale(cy))) > 0) pts.push(cx, cy);
+  // Each territory's click points with its own places alone, and only the
+  // places those reach; the area their boxes cover on either layout (in
+  // large pixels) tells which territories are near each other.
+  const cands = [null], reach = [null];
+  for (let t = 1; t <= n; t++) {
+    const c = candidates(A[t], [true, true]);
+    cands.push(c);
+    const xs = c.pts.map((p) => p[0]), ys = c.pts.map((p) => p[1]);
+    const r = xs.length ? [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)] : A[t][0].ideal.map(Math.round).concat(A[t][0].ideal.map(Math.round));
+    A[t].forEach((g, k) => {
+      const [x0, y0, x1, y1] = k ? r.map(scale) : r, U = g.area;
+      if (xs.length) g.crop([x0 - 10 - U[0], y0 - 20 - U[1], x1 + 22 - U[2], y1 + 22 - U[3]]);
+    });
+    reach.push([r[0] - 15, r[1] - 29, r[2] + 32, r[3] + 32, r]);
+  }
+  const nb = [null];
+  for (let t = 1; t <= n; t++) {
+    const r = reach[t];
+    nb.push([]);
+    for (let u = 1; u <= n; u++) {
+      const q = reach[u];
+      if (u !== t && r[0] <= q[2] && q[0] <= r[2] && r[1] <= q[3] && q[1] <= r[3]) nb[t].push(u);
     }
-    clicks.push(pts);
   }
-  const meet = (r, q) => [Math.max(r[0], q[0]), Math.max(r[1], q[1]), Math.min(r[2], q[2]), Math.min(r[3], q[3])];
-  // Whether click point (cx, cy) of u still works once boxes bL and bS are
-  // taken by a lower territory.
-  const survives = (u, cx, cy, bL, bS) => {
-    const { L: uL, S: uS } = anchors[u];
-    const sx = scale(cx), sy = scale(cy);
-    if (inBox(cx, cy, bL) || inBox(sx, sy, bS)) return false;
-    const wL = uL.within(cx, cy), wS = uS.within(sx, sy);
-    return uL.weightIn(wL) > uL.weightIn(meet(wL, uL.touching(bL))) && uS.weightIn(wS) > uS.weightIn(meet(wS, uS.touching(bS)));
-  };
-  // Whether boxes bL and bS leave u no click point; the last point found
-  // to survive is tried first next time.
-  const witness = new Int32Array(n + 1);
-  const kills = (u, bL, bS) => {
-    const pts = clicks[u], m = pts.length;
-    for (let k = 0; k < m; k += 2) {
-      const at = (witness[u] + k) % m;
-      if (survives(u, pts[at], pts[at + 1], bL, bS)) { witness[u] = at; return false; }
+  // A label that had to give way goes first next time, kept while that helps.
+  let best = null;
+  const tried = new Set();
+  for (let first = [], round = 0; round < SEARCHES; round++) {
+    const r = search(n, A, nb, cands, reach, first);
+    r.first = first;
+    r.cost = r.given.reduce((c, [, k]) => c + k, 0);
+    console.log(`  ${map.name}: search ${round + 1}${first.length ? ` (first ${first.join(' ')})` : ''}: ${r.given.length} labels gave way`);
+    if (!best || r.cost < best.cost) best = r;
+    const next = best.given.filter(([t]) => !tried.has(t)).sort((p, q) => q[1] - p[1] || p[0] - q[0]);
+    if (!next.length) break;
+    tried.add(next[0][0]);
+    first = [...best.first, next[0][0]];
+  }
+  const { points: sol, given } = best;
+  // The places each label keeps once every lower box is placed.
+  for (let t = 1; t <= n; t++) for (const g of A[t]) { g.level = g.fitting.slice(); g.refresh(); }
+  for (let t = 1; t <= n; t++) {
+    const bL = box(...sol[t]), bS = box(scale(sol[t][0]), scale(sol[t][1]));
+    for (const u of nb[t]) if (u > t) { A[u][0].block(bL); A[u][1].block(bS); }
+  }
+  const what = ['', 'on small', 'on either layout', 'and its box takes later labels\' places'];
+  for (const [t, k] of given) problems.push(`${data[t].code}(${t}): no click box of its own ${what[k]}`);
+  // Each label takes the best free place in its box; one that has none
+  // stays on its own land.
+  const labelLarge = [], labelSmall = [], click = [];
+  for (let t = 1; t <= n; t++) {
+    const [x, y] = sol[t], pts = [];
+    A[t].forEach((g, k) => {
+      const c = k ? [scale(x), scale(y)] : [x, y];
+      const p = g.best(g.within(...c)) || (g.level = g.fitting, g.best([0, 0, g.gw - 1, g.gh - 1]));
+      pts.push(p ? p.at : g.ideal.map(Math.round));
+    });
+    labelLarge.push(pts[0]);
+    labelSmall.push([unscale(pts[1][0]), unscale(pts[1][1])]);
+    click.push([x, y]);
+  }
+  if (problems.length) console.log(`  ${map.name}: labels:\n    ${problems.join('\n    ')}`);
+  return { labelLarge, labelSmall, click };
+}
+
+// The click points, the territories in first and then the most constrained
+// one first; and the labels that had to give up a box, with how much.
+function search(n, A, nb, cands, reach, first) {
+  for (let t = 1; t <= n; t++) for (const g of A[t]) { g.level = g.fitting.slice(); g.refresh(); }
+  // How much of its due a territory has given up: 0 nothing, 1 its small
+  // box, 2 both boxes, 3 also the places of the later labels nearby.
+  const gave = new Uint8Array(n + 1);
+  const on = (t) => [gave[t] < 2, gave[t] < 1];
+  const asg = new Uint8Array(n + 1), cx = new Int32Array(n + 1), cy = new Int32Array(n + 1);
+  const has = (g, x, y) => g.weightIn(g.within(x, y)) > 0;
+  // Whether (x, y) can be u's click point given the choices made so far.
+  const valid = (u, x, y) => {
+    const sx = scale(x), sy = scale(y), [l, s] = on(u), [gL, gS] = A[u];
+    if ((l && !has(gL, x, y)) || (s && !has(gS, sx, sy))) return false;
+    const bL = box(x, y), bS = box(sx, sy);
+    for (const w of nb[u]) {
+      if (!asg[w]) continue;
+      const wx = cx[w], wy = cy[w], wsx = scale(wx), wsy = scale(wy);
+      if (w < u) {
+        if (inBox(x, y, box(wx, wy)) || inBox(sx, sy, box(wsx, wsy))) return false;
+        continue;
+      }
+      if (inBox(wx, wy, bL) || inBox(wsx, wsy, bS)) return false;
+      // w must keep a free place in its own box.
+      if (gave[u] === 3) continue;
+      const [wl, ws] = on(w), [hL, hS] = A[w];
+      if (wl) { const r = hL.within(wx, wy); if (hL.weightIn(r) <= hL.weightIn(meet(r, hL.touching(bL)))) return false; }
+      if (ws) { const r = hS.within(wsx, wsy); if (hS.weightIn(r) <= hS.weightIn(meet(r, hS.touching(bS)))) return false; }
     }
     return true;
   };
-  const labelLarge = [], labelSmall = [], click = [];
-  const inside = (L, t, x, y) => x >= 0 && y >= 0 && x < L.w && y < L.h && L.filled[y * L.w + x] === t;
-  for (let t = 1; t <= n; t++) {
-    const { L: aL, S: aS } = anchors[t];
-    // Later territories whose labels a box of t could take room from.
-    const near = [];
-    for (let u = t + 1; u <= n; u++) {
-      const b = anchors[u];
-      const far = (A, B, slack) => A.gx + A.gw + slack < B.gx - slack || B.gx + B.gw + slack < A.gx - slack || A.gy + A.gh + slack < B.gy - slack || B.gy + B.gh + slack < A.gy - slack;
-      if (!far(aL, b.L, 80)) near.push(u);
+  // Click points t could take, best first, as indices into cand[t].
+  const cand = cands.slice();
+  const dom = cand.map((c) => c && Int32Array.from(c.pts.keys()));
+  // Room t's box would take from later labels nearby.
+  const crowding = (t, x, y) => {
+    const bL = box(x, y), bS = box(scale(x), scale(y));
+    let p = 0;
+    for (const u of nb[t]) {
+      if (u < t || asg[u]) continue;
+      const [gL, gS] = A[u];
+      p += 40 * (gL.weightIn(gL.touching(bL)) / (gL.total || 1) + gS.weightIn(gS.touching(bS)) / (gS.total || 1));
     }
-    const cands = [];
-    const own = clicks[t];
-    for (let k = 0; k < own.length; k += 2) {
-      const cx = own[k], cy = own[k + 1];
-      const pl = aL.best(aL.within(cx, cy));
-      const sx = scale(cx), sy = scale(cy);
-      const ps = aS.best(aS.within(sx, sy));
-      if (!pl || !ps) continue;
-      let sc = pl.score + ps.score + (inside(LL, t, cx, cy) && inside(LS, t, sx, sy) ? 3 : 0);
-      const bL = box(cx, cy), bS = box(sx, sy);
-      for (const u of near) {
-        const { L: uL, S: uS } = anchors[u];
-        const tl = uL.weightIn(uL.touching(bL)), ts = uS.weightIn(uS.touching(bS));
-        if (!tl && !ts) continue;
-        sc -= 40 * weight[u] * (tl / (uL.total || 1) + ts / (uS.total || 1));
-      }
-      cands.push({ sc, c: [cx, cy], l: pl.at, s: ps.at });
+    return p;
+  };
+  // Chooses (x, y) for t: blocks the places its box takes and strikes out
+  // what is no longer possible nearby. Returns the territories left with
+  // nothing and a way to take the choice back.
+  const choose = (t, x, y, enough) => {
+    asg[t] = 1; cx[t] = x; cy[t] = y;
+    const bL = box(x, y), bS = box(scale(x), scale(y)), saved = [], doms = [], wiped = [];
+    for (const u of nb[t]) {
+      if (u < t) continue;
+      A[u].forEach((g, k) => {
+        const b = k ? bS : bL;
+        if (g.weightIn(g.touching(b)) > 0) { saved.push([g, g.level.slice(), g.sat, g.total]); g.block(b); }
+      });
     }
-    cands.sort((p, q) => q.sc - p.sc);
-    // The best box that leaves every later territory a click point of its
-    // own; failing that, the one that leaves the fewest without.
-    let best = null, fewest = Infinity;
-    const alive = near.filter((u) => clicks[u].length);
-    // Only the best few hundred are weighed: the rest score too low to matter.
-    for (const cand of cands.slice(0, LOOK)) {
-      const bL = box(...cand.c), bS = box(scale(cand.c[0]), scale(cand.c[1]));
-      let lost = 0;
-      for (const u of alive) {
-        if (!kills(u, bL, bS)) continue;
-        lost += weight[u];
-        if (lost >= fewest) break;
+    const near = new Set();
+    for (const u of nb[t]) {
+      if (!asg[u]) near.add(u);
+      else if (u > t) for (const v of nb[u]) if (!asg[v]) near.add(v);
+    }
+    for (const u of near) {
+      const du = dom[u], kept = [], up = cand[u].pts;
+      for (const i of du) if (valid(u, up[i][0], up[i][1])) kept.push(i);
+      if (kept.length === du.length) continue;
+      doms.push([u, du]);
+      dom[u] = Int32Array.from(kept);
+      if (!kept.length && wiped.push(u) >= enough) break;
+    }
+    const undo = () => {
+      for (const [u, du] of doms) dom[u] = du;
+      for (let k = saved.length - 1; k >= 0; k--) {
+        const [g, level, sat, total] = saved[k];
+        Object.assign(g, { level, sat, total });
       }
-      if (lost < fewest) { fewest = lost; best = cand; }
+      asg[t] = 0;
+    };
+    return { wiped, undo };
+  };
+  // A territory left with nothing gives up what it must, a step at a time,
+  // and takes what is still possible without it.
+  const given = [];
+  const giveWay = (u) => {
+    for (;;) {
+      gave[u]++;
+      const [x0, y0, x1, y1] = reach[u][4], m = gave[u] === 3 ? 20 : 0;
+      const c = candidates(A[u], on(u), [x0 - m, y0 - m, x1 + m, y1 + m], gave[u] === 3);
+      const kept = [];
+      c.pts.forEach(([x, y], i) => { if (valid(u, x, y)) kept.push(i); });
+      if (!kept.length && gave[u] < 3) continue;
+      cand[u] = c;
+      // With nothing left at all its click point may even select another.
+      dom[u] = kept.length ? Int32Array.from(kept) : Int32Array.from(c.pts.keys());
+      given.push([u, gave[u]]);
+      return;
+    }
+  };
+  for (;;) {
+    let t = first.find((u) => !asg[u]) || 0;
+    if (!t) for (let u = 1; u <= n; u++) if (!asg[u] && (!t || dom[u].length < dom[t].length)) t = u;
+    if (!t) break;
+    if (!dom[t].length) { giveWay(t); continue; }
+    const { pts, score } = cand[t];
+    const vals = [...dom[t]].map((i) => [score[i] - crowding(t, pts[i][0], pts[i][1]), i]);
+    vals.sort((p, q) => q[0] - p[0] || p[1] - q[1]);
+    // The best choice that leaves every neighbour something; failing that,
+    // the one that leaves the fewest with nothing.
+    let best = null;
+    for (const [, i] of vals.slice(0, LOOK)) {
+      const r = choose(t, ...pts[i], best ? best.lost : Infinity);
+      const lost = r.wiped.length;
+      r.undo();
+      if (best === null || lost < best.lost) best = { i, lost };
       if (!lost) break;
     }
-    if (!best) {
-      problems.push(`${data[t].code}(${t}): no click point whose box holds its label on both layouts (free places ${aL.count}/${aS.count}, left ${aL.level.filter((q) => q >= 0).length}/${aS.level.filter((q) => q >= 0).length})`);
-      failed.push(t);
-      // Still on its own land, even where a lower box covers it.
-      for (const A of [aL, aS]) A.level = A.fitting;
-      const l = aL.best([0, 0, aL.gw - 1, aL.gh - 1])?.at || aL.ideal.map(Math.round);
-      const s = aS.best([0, 0, aS.gw - 1, aS.gh - 1])?.at || aS.ideal.map(Math.round);
-      // Its click point must still select it: the nearest one outside
-      // every lower box.
-      const free = ([x, y]) => !click.some(([u, v]) => inBox(x, y, box(u, v)) || inBox(scale(x), scale(y), box(scale(u), scale(v))));
-      let c = l;
-      for (let r = 1; !free(c) && r < 200; r++) {
-        const ring = [];
-        for (let d = -r; d <= r; d++) ring.push([l[0] + d, l[1] - r], [l[0] + d, l[1] + r], [l[0] - r, l[1] + d], [l[0] + r, l[1] + d]);
-        c = ring.find(free) || c;
-      }
-      best = { c, l, s };
-    } else if (fewest) {
-      const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
-      for (const u of alive) {
-        if (!kills(u, bL, bS)) continue;
-        failed.push(u);
-        problems.push(`${data[t].code}(${t}): its click box takes the last click point of ${data[u].code}(${u})`);
-      }
-    }
-    labelLarge.push(best.l);
-    labelSmall.push([unscale(best.s[0]), unscale(best.s[1])]);
-    click.push(best.c);
-    const bL = box(...best.c), bS = box(scale(best.c[0]), scale(best.c[1]));
-    for (let u = t + 1; u <= n; u++) {
-      const pts = clicks[u], kept = [];
-      for (let k = 0; k < pts.length; k += 2) if (survives(u, pts[k], pts[k + 1], bL, bS)) kept.push(pts[k], pts[k + 1]);
-      clicks[u] = kept;
-      witness[u] = 0;
-    }
-    for (let u = t + 1; u <= n; u++) { anchors[u].L.block(bL); anchors[u].S.block(bS); }
-    const qL = aL.level[(best.l[1] - aL.gy) * aL.gw + best.l[0] - aL.gx], qS = aS.level[(best.s[1] - aS.gy) * aS.gw + best.s[0] - aS.gx];
-    if (process.env.MAPGEN_DEBUG && aL.fits && aS.fits && (qL < 1 || qS < 1)) problems.push(`${data[t].code}(${t}) label touches its border (clearance ${qL}/${qS})`);
+    const r = choose(t, ...pts[best.i], Infinity);
+    for (const u of r.wiped) giveWay(u);
   }
-  return { points: { labelLarge, labelSmall, click }, problems, failed };
+  const out = [null];
+  for (let t = 1; t <= n; t++) out.push([cx[t], cy[t]]);
+  return { points: out, given };
+}
+
+// The click points a territory's label could use with its own places
+// alone, on the layouts where it needs a box ([large, small]), best first;
+// within a rectangle of click points if given, and anywhere in it if asked.
+function candidates(a, [l, s], within, anywhere) {
+  const [gL, gS] = a;
+  const [x0, y0, x1, y1] = within || [gL.gx + gL.area[2] - 22, gL.gy + gL.area[3] - 22, gL.gx + gL.gw + gL.area[0] + 10, gL.gy + gL.gh + gL.area[1] + 20];
+  const has = (g, x, y) => g.weightIn(g.within(x, y)) > 0;
+  const all = [];
+  for (let y = y0; y <= y1; y++) for (let x = x0; x <= x1; x++) {
+    const hl = has(gL, x, y), hs = has(gS, scale(x), scale(y));
+    if ((!l || hl) && (!s || hs) && (hl || hs || anywhere || Math.abs(x - gL.ideal[0]) + Math.abs(y - gL.ideal[1]) < 30)) all.push([value(a, x, y), x, y]);
+  }
+  all.sort((p, q) => q[0] - p[0] || p[2] - q[2] || p[1] - q[1]);
+  const top = all.slice(0, CANDIDATES);
+  return { pts: top.map(([, x, y]) => [x, y]), score: top.map(([v]) => v) };
+}
+
+// How good click point (x, y) is for a territory: its best label places on
+// both layouts.
+function value([gL, gS], x, y) {
+  const sx = scale(x), sy = scale(y);
+  const pl = gL.best(gL.within(x, y)), ps = gS.best(gS.within(sx, sy));
+  return (pl ? pl.score : -50) + (ps ? ps.score : -50);
 }
