@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace korvane::dialogs {
 
-// A player's name (at most 20 characters) under a prompt; also the LAN
+// A player's name (at most 20 bytes of UTF-8) under a prompt; also the LAN
 // host's question about computer players.
 class CNaamDlg : public KorvaneDialog {
   Q_OBJECT

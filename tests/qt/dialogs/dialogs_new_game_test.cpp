@@ -203,6 +203,19 @@ TEST(NameDialog, PromptAboveAndAtMostTwentyCharacters) {
   EXPECT_TRUE(d.nameEdit()->text().isEmpty());
   QTest::keyClicks(d.nameEdit(), "Abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(d.nameInput(), "Abcdefghijklmnopqrst");
+  // The limit counts the bytes the game keeps: a letter that does not fit
+  // whole cannot be typed.
+  const QString accent = QString::fromUtf8("\u00e9");
+  d.nameEdit()->clear();
+  QTest::keyClicks(d.nameEdit(), "Abcdefghijklmnopqrs");
+  d.nameEdit()->insert(accent);  // as typed: the keyboard's text goes in the same way
+  QTest::keyClicks(d.nameEdit(), "t");
+  EXPECT_EQ(d.nameInput(), "Abcdefghijklmnopqrst");
+  d.nameEdit()->clear();
+  QTest::keyClicks(d.nameEdit(), "Ren");
+  d.nameEdit()->insert(accent);
+  QTest::keyClicks(d.nameEdit(), "e");
+  EXPECT_EQ(d.nameInput(), "Ren" + accent + "e");
 }
 
 TEST(HostNameDialog, AnyTextAndEnterPressesOk) {
