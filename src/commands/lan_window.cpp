@@ -29,10 +29,10 @@ void NoHostFound(Game& game) {
   SetStatusText(game, lan_text::kNoServer);
 }
 
-void LinkLostBeforeStart(Game& game) {
+void LinkLostBeforeStart(Game& game, bool hostAnswered) {
   const GameState& s = game.state;
   if (s.gameKind != GameKind::LanJoin || s.setupRound != 0 || s.commands.newGame) return;
-  SetStatusText(game, lan_text::kNoServer);
+  SetStatusText(game, hostAnswered ? lan_text::kHostClosedLobby : lan_text::kNoServer);
   OfferNewAndOpen(game);
 }
 

@@ -21,9 +21,10 @@ void JoinCancelled(Game& game);
 // The search found no host: the pane says so before the dialog shows again.
 void NoHostFound(Game& game);
 
-// The joiner's link closed before its game began: no host answered there.
-// The player learns it and may start again with New or Open.
-void LinkLostBeforeStart(Game& game);
+// The joiner's link closed before its game began: no host answered there,
+// or the one that had answered (`hostAnswered`) closed it. The player learns
+// which and may start again with New or Open.
+void LinkLostBeforeStart(Game& game, bool hostAnswered);
 
 // The host could not listen on the game's port: nobody could ever join.
 void ListenFailed(Game& game, int port);

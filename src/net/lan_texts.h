@@ -32,6 +32,10 @@ inline constexpr const char* kPressF2 =
 inline constexpr const char* kWaitingForHost = "Waiting for host to start game... ";
 inline constexpr const char* kNoServer =
     "ERROR - Couldn't find Korvane server game. Be sure to start the server first.";
+// The host answered (a roster came) but closed the link before the start:
+// it quit, or another joiner left and the lobby opened again.
+inline constexpr const char* kHostClosedLobby =
+    "The host closed the connection before the game began. Join again with New Game.";
 inline constexpr const char* kSearching = "Searching for available games... ";
 inline constexpr const char* kPlayerLimits =
     "Maximum amount of players allowed - 5, minimum amount of players allowed - 3";

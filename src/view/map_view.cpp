@@ -69,7 +69,8 @@ class MapView::LanSession final : public LanEvents {
   void OnClosed(int slot) override {
     view_.DeliverToLan(generation_, [slot](LanSession& l) {
       l.conversation.OnClosed(slot);
-      LinkLostBeforeStart(l.view_.game_);
+      // A roster came only if the host had answered the hello.
+      LinkLostBeforeStart(l.view_.game_, l.conversation.RegisteredPlayers() > 1);
     });
   }
 
