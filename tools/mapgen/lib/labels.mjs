@@ -197,6 +197,7 @@ export function lackingRoom(data, LL, LS, ink, fill, margin = 0, places = 1) {
   }
   return out;
 }
+
 function inkOf(ink, layoutName, t) {
   const g = ink[layoutName];
   const code = g.codes[t - 1];
@@ -284,7 +285,13 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
     const [x, y] = sol[t], pts = [];
     A[t].forEach((g, k) => {
       const c = k ? [scale(x), scale(y)] : [x, y];
-      const p = g.best(g.within(...c)) || (g.level = g.fitting, g.best([0, 0, g.gw - 1, g.gh - 1]));
+      let p = g.best(g.within(...c));
+      if (!p) {
+        g.level = g.fitting;
+        p = g.best([0, 0, g.gw - 1, g.gh - 1]);
+      } else if (process.env.MAPGEN_DEBUG && g.fits && g.level[(p.at[1] - g.gy) * g.gw + p.at[0] - g.gx] < 1) {
+        problems.push(`${data[t].code}(${t}) label touches its border on ${k ? 'small' : 'large'}`);
+      }
       pts.push(p ? p.at : g.ideal.map(Math.round));
     });
     labelLarge.push(pts[0]);
