@@ -21,7 +21,7 @@ constexpr std::array<MapPoint, 46> kLabelLarge = {{
     {396, 334},  // 9
     {359, 356},  // 10
     {410, 384},  // 11
-    {314, 364},  // 12
+    {318, 364},  // 12
     {324, 407},  // 13
     {245, 439},  // 14
     {256, 397},  // 15
@@ -119,7 +119,7 @@ constexpr std::array<MapPoint, 46> kClick = {{
     {398, 325},  // 9
     {360, 347},  // 10
     {406, 375},  // 11
-    {310, 355},  // 12
+    {314, 355},  // 12
     {320, 398},  // 13
     {241, 442},  // 14
     {252, 388},  // 15
@@ -156,11 +156,10 @@ constexpr std::array<MapPoint, 46> kClick = {{
     {400, 426},  // 46
 }};
 
-constexpr std::array<ExtraFillPoint, 12> kExtraLarge = {{
+constexpr std::array<ExtraFillPoint, 11> kExtraLarge = {{
     {3, {269, 233}},
     {6, {239, 330}},
     {11, {370, 424}},
-    {12, {380, 401}},
     {22, {552, 242}},
     {29, {556, 67}},
     {29, {541, 82}},
@@ -171,11 +170,10 @@ constexpr std::array<ExtraFillPoint, 12> kExtraLarge = {{
     {37, {752, 601}},
 }};
 
-constexpr std::array<ExtraFillPoint, 9> kExtraSmall = {{
+constexpr std::array<ExtraFillPoint, 8> kExtraSmall = {{
     {3, {188, 163}},
     {6, {167, 231}},
     {11, {258, 298}},
-    {12, {267, 280}},
     {20, {110, 334}},
     {22, {385, 169}},
     {37, {484, 393}},

@@ -49,8 +49,10 @@ export default {
   },
   listRects: { large: [[312, 466, 528, 594]], small: [[312, 466, 528, 594]] },
   // Where the lenses for labels pull Savoy off two of its neighbours: discs
-  // in large-picture pixels of the finished sheet.
-  pixelPatches: [[358, 437, 4, 'auv'], [384, 417, 7, 'loi']],
+  // in large-picture pixels of the finished sheet. The last three join the
+  // Loire's piece by Savoy to the rest of it across the tip of Picardy, so
+  // it is no island of one colour inside Bourgogne.
+  pixelPatches: [[358, 437, 4, 'auv'], [384, 417, 7, 'loi'], [359, 388, 4, 'loi'], [365, 391, 4, 'loi'], [370, 390, 3, 'loi']],
   // Small bends in every border drawn between seeds.
   detailNoise: [3.5, 3],
   // The German regions as groups of real states, with the few changes the
