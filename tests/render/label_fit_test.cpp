@@ -83,10 +83,8 @@ constexpr KnownShort kNoOwnBox[] = {
 // lands and small-layout countries the lenses could not grow enough.
 constexpr KnownShort kOffLand[] = {
     {MapId::World2, ScreenLayout::Large, 11},  {MapId::World2, ScreenLayout::Large, 14},
-    {MapId::World2, ScreenLayout::Large, 52},  {MapId::World2, ScreenLayout::Small, 11},
-    {MapId::World2, ScreenLayout::Small, 14},  {MapId::World2, ScreenLayout::Small, 37},
+    {MapId::World2, ScreenLayout::Small, 11},  {MapId::World2, ScreenLayout::Small, 14},
     {MapId::World2, ScreenLayout::Small, 40},  {MapId::World2, ScreenLayout::Small, 44},
-    {MapId::World2, ScreenLayout::Small, 50},  {MapId::World2, ScreenLayout::Small, 51},
     {MapId::World2, ScreenLayout::Small, 52},  {MapId::World2, ScreenLayout::Small, 105},
     {MapId::World2, ScreenLayout::Small, 108}, {MapId::World2, ScreenLayout::Small, 114},
 };
