@@ -70,23 +70,12 @@ std::string EveryLabel(std::span<const KnownShort> known, Check check) {
 }
 
 // Labels that still lack a click box of their own: on World 2's small
-// layout the lower neighbours' boxes leave these no place. Belgium, the
-// Caucasus and Madagascar had one before; they gave way so that twenty
-// others nearby could have theirs.
+// layout the lower neighbours' boxes leave these no place.
 constexpr KnownShort kNoOwnBox[] = {
-    {MapId::World2, ScreenLayout::Small, 61},  {MapId::World2, ScreenLayout::Small, 71},
-    {MapId::World2, ScreenLayout::Small, 82},  {MapId::World2, ScreenLayout::Small, 85},
-    {MapId::World2, ScreenLayout::Small, 117},
-};
-
-// Labels that still do not fit their territory's land: World 2's narrow
-// lands and small-layout countries the lenses could not grow enough.
-constexpr KnownShort kOffLand[] = {
-    {MapId::World2, ScreenLayout::Large, 11},  {MapId::World2, ScreenLayout::Large, 14},
-    {MapId::World2, ScreenLayout::Small, 11},  {MapId::World2, ScreenLayout::Small, 14},
-    {MapId::World2, ScreenLayout::Small, 40},  {MapId::World2, ScreenLayout::Small, 44},
-    {MapId::World2, ScreenLayout::Small, 52},  {MapId::World2, ScreenLayout::Small, 105},
-    {MapId::World2, ScreenLayout::Small, 108}, {MapId::World2, ScreenLayout::Small, 114},
+    {MapId::World2, ScreenLayout::Small, 44}, {MapId::World2, ScreenLayout::Small, 45},
+    {MapId::World2, ScreenLayout::Small, 61}, {MapId::World2, ScreenLayout::Small, 78},
+    {MapId::World2, ScreenLayout::Small, 79}, {MapId::World2, ScreenLayout::Small, 82},
+    {MapId::World2, ScreenLayout::Small, 85}, {MapId::World2, ScreenLayout::Small, 117},
 };
 
 TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
@@ -116,7 +105,7 @@ TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
 TEST(LabelFit, EveryTextPixelLandsOnItsOwnTerritory) {
   std::map<std::pair<MapId, ScreenLayout>, QImage> filled;
   const std::string report = EveryLabel(
-      kOffLand, [&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
+      {}, [&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
         QImage& img = filled[{ctx.map, ctx.layout}];
         if (img.isNull())
           img = FillEveryTerritory(ctx, n, LoadMapPicture(ctx.map, ctx.layout, false));

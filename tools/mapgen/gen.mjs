@@ -510,7 +510,9 @@ async function generate(name) {
   if (room.length) console.log(`  ${map.name}: enlarged for labels: ${room.map((w) => `${data[w.t].code}(${w.t}) ${w.lens.toFixed(1)}/${w.s}`).join(', ')}`);
   if (process.env.MAPGEN_QUICK) {
     // A look at the shapes only: no points, no crossings, nothing written
-    // but the previews.
+    // but the previews; with MAPGEN_ROOM also which labels lack room before
+    // any lens makes some.
+    if (process.env.MAPGEN_ROOM) choosePoints(map, data, LL, LS, ink, fill);
     for (const L of [LL, LS]) writePictures(map, L, true);
     return;
   }
