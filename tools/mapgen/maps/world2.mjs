@@ -71,7 +71,8 @@ const P = [
   [25.9, -24.6, 530, 592], [31, -17.8, 558, 569], [28.3, -15.4, 545, 558], [27.5, -11.7, 545, 540], [15.3, -4.3, 508, 508],
   [13.2, -8.8, 490, 525], [12.2, -15.2, 484, 550],
   // Madagascar 2 px east, so that Mozambique and Zimbabwe (Beira and Harare
-  // above, nudged out) have room for their labels without narrowing the channel.
+  // above, nudged out) have room for their labels without narrowing the
+  // channel; its middle is widened below.
   [44.5, -16, 600, 568], [49.3, -12, 614, 545], [50.3, -15.5, 617, 560], [47.1, -24.9, 607, 606], [45, -25.5, 600, 610], [43.3, -22, 595, 595],
   // Asia
   [55, 73, 650, 45], [70, 70, 700, 55], [100, 77, 790, 22], [126, 73, 845, 35], [160, 69.5, 915, 45], [179, 66, 950, 55],
@@ -101,7 +102,7 @@ const P = [
   [115, 2, 895, 487], [121, 16, 910, 408], [122.5, 11, 922, 447],
   // Room for the labels of narrow lands: Chile widest in the Atacama,
   // Bolivia and Paraguay pushed into Brazil, Congo and Gabon, Bangladesh,
-  // northern Laos and Luzon.
+  // northern Laos, Luzon and the middle of Madagascar.
   [-67.3, -24, 194, 514], [-70.9, -27.5, 158, 524], [-68.6, -27.5, 190, 525],
   [-58, -20, 223, 479], [-63.2, -17.8, 214, 475], [-55.5, -22.5, 243, 489], [-58.5, -16.5, 235, 466],
   [10.6, -3.4, 486, 507], [14.2, -0.5, 505, 494], [17.6, 0, 531, 490],
@@ -109,6 +110,7 @@ const P = [
   [101, 20, 834, 390], [104.2, 20.3, 859, 385],
   [120.3, 16.5, 897, 405], [120.6, 18.4, 898, 391], [122.2, 18.3, 924, 392], [122.2, 16.5, 926, 405],
   [120.5, 15, 901, 421], [121.8, 15, 921, 420],
+  [44.2, -19, 592, 582], [48.6, -18.5, 624, 577], [44, -20.5, 592, 589], [48, -21, 621, 589],
   // New Guinea and Australia
   [131, -1.5, 915, 512], [141, -2.6, 940, 515], [147.2, -9.4, 950, 540], [130.8, -12.4, 860, 560], [142.5, -10.7, 905, 552],
   [153, -27.5, 945, 595], [151.2, -33.9, 930, 615], [145, -37.8, 900, 626], [115.9, -32, 805, 612], [113.7, -22, 800, 578],
@@ -156,6 +158,9 @@ export default {
   minSpeck: 10,
   roomRounds: 14,
   roomSigma: 10,
+  // Labels with a single place among lower neighbours, whose click boxes
+  // would leave them none: the lens rounds give these more places.
+  roomPlacesFor: { l44: 10, mad: 10 },
   projection: { kind: 'tps', rotate: [-11, 0], points: P, smooth: 0.5 },
   // Both columns of the player list, on either layout (the small one in
   // large-picture pixels scaled down by the generator).
