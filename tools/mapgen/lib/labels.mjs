@@ -462,20 +462,28 @@ function search(n, A, nb, cands, reach, first, repair) {
   let spent = 0;
   // Takes R back and places it again with g at its point i and its whole
   // due; on failure everything returns to where it was.
+  // What R's territories could take with R away is the same for each of
+  // g's points while nothing else moves: kept for the points that follow.
+  let doms = new Map();
   const retry = (R, g, i) => {
     const old = R.map((u) => [u, cx[u], cy[u], gave[u], cand[u], dom[u]]);
     const near = new Set(R);
     for (const u of R) for (const w of nb[u]) near.add(w);
+    const levels = [...near].flatMap((u) => A[u].map((a) => [a, a.level, a.sat, a.total]));
     for (const u of R) asg[u] = 0;
     gave[g] = 0; cand[g] = cands[g];
     for (const u of near) relevel(u);
-    let ok = true;
-    for (const u of R) {
-      const up = cand[u].pts, kept = [];
-      for (const k of u === g ? [i] : up.keys()) if (valid(u, up[k][0], up[k][1])) kept.push(k);
-      dom[u] = Int32Array.from(kept);
-      if (!kept.length) ok = false;
+    const key = R.join(' ');
+    if (!doms.has(key)) {
+      doms.set(key, R.slice(1).map((u) => {
+        const up = cand[u].pts, kept = [];
+        for (let k = 0; k < up.length; k++) if (valid(u, up[k][0], up[k][1])) kept.push(k);
+        return Int32Array.from(kept);
+      }));
     }
+    R.slice(1).forEach((u, k) => { dom[u] = doms.get(key)[k]; });
+    dom[g] = valid(g, ...cand[g].pts[i]) ? Int32Array.of(i) : new Int32Array(0);
+    const ok = R.every((u) => dom[u].length);
     // The rest best first, with a budget for this point of g's.
     const order = (t) => {
       const { pts, score } = cand[t];
@@ -503,7 +511,7 @@ function search(n, A, nb, cands, reach, first, repair) {
       r.undo();
     }
     for (const [u, x, y, v, c, d] of old) { asg[u] = 1; cx[u] = x; cy[u] = y; gave[u] = v; cand[u] = c; dom[u] = d; }
-    for (const u of near) relevel(u);
+    for (const [a, level, sat, total] of levels) Object.assign(a, { level, sat, total });
     return false;
   };
   // One label that gave way: its points, those with the fewest neighbours
@@ -515,6 +523,7 @@ function search(n, A, nb, cands, reach, first, repair) {
     const order = [...pts.keys()].filter((i) => ways[i].length <= WAY);
     order.sort((i, j) => ways[i].length - ways[j].length || score[j] - score[i] || i - j);
     spent = 0;
+    doms = new Map();
     for (const i of order) {
       let R = ways[i];
       if (wide) {
