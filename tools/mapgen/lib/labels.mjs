@@ -460,11 +460,11 @@ function search(n, A, nb, cands, reach, first, repair) {
     return out;
   };
   let spent = 0;
-  // Takes R back and places it again with g at its point i and its whole
-  // due; on failure everything returns to where it was.
   // What R's territories could take with R away is the same for each of
   // g's points while nothing else moves: kept for the points that follow.
   let doms = new Map();
+  // Takes R back and places it again with g at its point i and its whole
+  // due; on failure everything returns to where it was.
   const retry = (R, g, i) => {
     const old = R.map((u) => [u, cx[u], cy[u], gave[u], cand[u], dom[u]]);
     const near = new Set(R);
