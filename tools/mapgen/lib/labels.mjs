@@ -134,14 +134,14 @@ export class Anchors {
   }
 
   // A lower territory's box: its anchors there are no longer free.
-  block(b) {
+  block(b, later = false) {
     let [i0, j0, i1, j1] = this.touching(b);
     i0 = Math.max(0, i0); j0 = Math.max(0, j0); i1 = Math.min(this.gw - 1, i1); j1 = Math.min(this.gh - 1, j1);
     let changed = false;
     for (let j = j0; j <= j1; j++) for (let i = i0; i <= i1; i++) {
       if (this.level[j * this.gw + i] >= 0) { this.level[j * this.gw + i] = -1; changed = true; }
     }
-    if (changed) this.refresh();
+    if (changed && !later) this.refresh();
   }
 
   // The anchors whose label box c's click box holds, as a grid rectangle.
@@ -206,6 +206,9 @@ function inkOf(ink, layoutName, t) {
 
 const CANDIDATES = 1500; // click points kept per territory, the best first
 const SEARCHES = 10; // searches, each with one more label that gave way going first
+const WAY = 6; // neighbours a repair may move
+const TRIES = 300; // choices a repair may try around one point of the label that gave way
+const BUDGET = 6000; // choices a repair may try for one label
 
 // ink: this map's entry of label-ink.json. fill: offset of the fill point.
 // Every territory needs a click point whose box holds a free place for its
@@ -216,7 +219,9 @@ const SEARCHES = 10; // searches, each with one more label that gave way going f
 // chooses next, the best point that leaves every neighbour one, and its
 // choice strikes out what it rules out nearby. A territory left with none
 // gives up its box on the small layout, then on both. Those go first in
-// the next search, one more each time, while that helps.
+// the next search, one more each time, while that helps. The best run is
+// then mended: each label that gave way takes back the few neighbours in
+// the way of one of its points, and they choose again together.
 export function choosePoints(map, data, LL, LS, ink, fill) {
   const n = data.length - 1;
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
@@ -259,7 +264,7 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
   let best = null;
   const tried = new Set();
   for (let first = [], round = 0; round < SEARCHES; round++) {
-    const r = search(n, A, nb, cands, reach, first);
+    const r = search(n, A, nb, cands, reach, first, false);
     r.first = first;
     r.cost = r.given.reduce((c, [, k]) => c + k, 0);
     console.log(`  ${map.name}: search ${round + 1}${first.length ? ` (first ${first.join(' ')})` : ''}: ${r.given.length} labels gave way`);
@@ -268,6 +273,13 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
     if (!next.length) break;
     tried.add(next[0][0]);
     first = [...best.first, next[0][0]];
+  }
+  // The best run again, then mended where labels gave way.
+  if (best.given.length) {
+    const r = search(n, A, nb, cands, reach, best.first, true);
+    console.log(`  ${map.name}: mended: ${r.given.length} labels still give way`);
+    r.cost = r.given.reduce((c, [, k]) => c + k, 0);
+    if (r.cost < best.cost) best = r;
   }
   const { points: sol, given } = best;
   // The places each label keeps once every lower box is placed.
@@ -304,7 +316,7 @@ export function choosePoints(map, data, LL, LS, ink, fill) {
 
 // The click points, the territories in first and then the most constrained
 // one first; and the labels that had to give up a box, with how much.
-function search(n, A, nb, cands, reach, first) {
+function search(n, A, nb, cands, reach, first, repair) {
   for (let t = 1; t <= n; t++) for (const g of A[t]) { g.level = g.fitting.slice(); g.refresh(); }
   // How much of its due a territory has given up: 0 nothing, 1 its small
   // box, 2 both boxes, 3 also the places of the later labels nearby.
@@ -422,9 +434,130 @@ function search(n, A, nb, cands, reach, first) {
     const r = choose(t, ...pts[best.i], Infinity);
     for (const u of r.wiped) giveWay(u);
   }
+  // Repair: a label that gave way tries its click points again, those
+  // that the fewest neighbours stand in the way of first. It takes those
+  // neighbours back and they choose again around it by a depth-first
+  // search (fewest points left first, the best points first) while the
+  // rest stays put. A bounded number of tries keeps it quick; whatever
+  // fails stays as it was.
+  const relevel = (u) => A[u].forEach((g, k) => {
+    g.level = g.fitting.slice();
+    for (const w of nb[u]) if (w < u && asg[w]) g.block(k ? box(scale(cx[w]), scale(cy[w])) : box(cx[w], cy[w]), true);
+    g.refresh();
+  });
+  const meets = (p, q) => p[0] <= q[2] && q[0] <= p[2] && p[1] <= q[3] && q[1] <= p[3];
+  // The neighbours that stand in the way of (x, y) as g's click point:
+  // those whose box meets its box, the higher ones only on the layouts
+  // where they keep a box of their own.
+  const inWay = (g, x, y) => {
+    const bL = box(x, y), bS = box(scale(x), scale(y)), out = [];
+    for (const u of nb[g]) {
+      if (!asg[u]) continue;
+      const uL = box(cx[u], cy[u]), uS = box(scale(cx[u]), scale(cy[u]));
+      const [l, s] = u < g ? [true, true] : on(u);
+      if ((l && meets(bL, uL)) || (s && meets(bS, uS))) out.push(u);
+    }
+    return out;
+  };
+  let spent = 0;
+  // What R's territories could take with R away is the same for each of
+  // g's points while nothing else moves: kept for the points that follow.
+  let doms = new Map();
+  // Takes R back and places it again with g at its point i and its whole
+  // due; on failure everything returns to where it was.
+  const retry = (R, g, i) => {
+    const old = R.map((u) => [u, cx[u], cy[u], gave[u], cand[u], dom[u]]);
+    const near = new Set(R);
+    for (const u of R) for (const w of nb[u]) near.add(w);
+    const levels = [...near].flatMap((u) => A[u].map((a) => [a, a.level, a.sat, a.total]));
+    for (const u of R) asg[u] = 0;
+    gave[g] = 0; cand[g] = cands[g];
+    for (const u of near) relevel(u);
+    const key = R.join(' ');
+    if (!doms.has(key)) {
+      doms.set(key, R.slice(1).map((u) => {
+        const up = cand[u].pts, kept = [];
+        for (let k = 0; k < up.length; k++) if (valid(u, up[k][0], up[k][1])) kept.push(k);
+        return Int32Array.from(kept);
+      }));
+    }
+    R.slice(1).forEach((u, k) => { dom[u] = doms.get(key)[k]; });
+    dom[g] = valid(g, ...cand[g].pts[i]) ? Int32Array.of(i) : new Int32Array(0);
+    const ok = R.every((u) => dom[u].length);
+    // The rest best first, with a budget for this point of g's.
+    const order = (t) => {
+      const { pts, score } = cand[t];
+      const vals = [...dom[t]].map((k) => [score[k] - crowding(t, pts[k][0], pts[k][1]), k]);
+      return vals.sort((p, q) => q[0] - p[0] || p[1] - q[1]).map(([, k]) => k);
+    };
+    const limit = Math.min(spent + TRIES, BUDGET);
+    const dfs = () => {
+      let t = 0;
+      for (const u of R) if (!asg[u] && (!t || dom[u].length < dom[t].length)) t = u;
+      if (!t) return true;
+      for (const k of order(t)) {
+        if (++spent > limit) return false;
+        const r = choose(t, ...cand[t].pts[k], 1);
+        if (!r.wiped.length && dfs()) return true;
+        r.undo();
+        if (spent > limit) return false;
+      }
+      return false;
+    };
+    if (ok) {
+      spent++;
+      const r = choose(g, ...cand[g].pts[i], 1);
+      if (!r.wiped.length && dfs()) return true;
+      r.undo();
+    }
+    for (const [u, x, y, v, c, d] of old) { asg[u] = 1; cx[u] = x; cy[u] = y; gave[u] = v; cand[u] = c; dom[u] = d; }
+    for (const [a, level, sat, total] of levels) Object.assign(a, { level, sat, total });
+    return false;
+  };
+  // One label that gave way: its points, those with the fewest neighbours
+  // in the way first, the best first; wide, also with the neighbours in
+  // the way of those.
+  const mend = (g, wide) => {
+    const { pts, score } = cands[g];
+    const ways = pts.map(([x, y]) => inWay(g, x, y));
+    const order = [...pts.keys()].filter((i) => ways[i].length <= WAY);
+    order.sort((i, j) => ways[i].length - ways[j].length || score[j] - score[i] || i - j);
+    spent = 0;
+    doms = new Map();
+    for (const i of order) {
+      let R = ways[i];
+      if (wide) {
+        R = [...new Set([...R, ...R.flatMap((u) => inWay(u, cx[u], cy[u]))])].filter((u) => u !== g);
+        if (R.length === ways[i].length || R.length > 2 * WAY) continue;
+      }
+      if (retry([g, ...R], g, i)) return true;
+      if (spent >= BUDGET) break;
+    }
+    return false;
+  };
+  // First moving few neighbours, then more; a label that failed is tried
+  // again only once something near it moved.
+  const moved = new Uint32Array(n + 1), failed = new Uint32Array(n + 1);
+  let stamp = 1;
+  for (let pass = 0; repair && pass < 4; pass++) {
+    const wide = pass % 2 === 1;
+    const todo = [...new Set(given.map(([t]) => t))].filter((t) => gave[t] && (pass < 2 || !failed[t] || nb[t].some((u) => moved[u] > failed[t] || nb[u].some((v) => moved[v] > failed[t]))));
+    for (const g of todo) {
+      if (!gave[g]) continue;
+      const bx = cx.slice(), by = cy.slice();
+      const done = mend(g, wide);
+      if (done) {
+        stamp++;
+        moved[g] = stamp;
+        for (let u = 1; u <= n; u++) if (cx[u] !== bx[u] || cy[u] !== by[u]) moved[u] = stamp;
+      } else failed[g] = stamp;
+      if (process.env.MAPGEN_DEBUG) console.log(`    repair ${g}${wide ? ' wide' : ''}: ${done ? 'done' : 'failed'} after ${spent} tries`);
+    }
+  }
+  const kept = [...new Set(given.map(([t]) => t))].filter((t) => gave[t]).map((t) => [t, gave[t]]);
   const out = [null];
   for (let t = 1; t <= n; t++) out.push([cx[t], cy[t]]);
-  return { points: out, given };
+  return { points: out, given: kept };
 }
 
 // The click points a territory's label could use with its own places
