@@ -69,7 +69,9 @@ export class Anchors {
     this.ideal = n ? [sx / n, sy / n] : [0, 0];
     this.count = 0;
     this.fits = true;
-    if (x1 < 0 || !this.gw || !this.gh) return;
+    // A lens strong enough to squeeze a territory off the sheet leaves it
+    // nothing to label: say so instead of failing later.
+    if (x1 < 0) throw new Error(`territory ${t} has no land left on the ${L.name} layout`);
     const D = L.clear;
     const cover = new Float32Array(this.gw * this.gh);
     let bestCover = 0;
