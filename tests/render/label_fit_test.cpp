@@ -3,9 +3,7 @@
 // territory's own land and inside the click box that selects it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <span>
 #include <sstream>
 #include <string>
 
@@ -33,19 +31,10 @@ constexpr LabelCase kCases[] = {
     {MapId::World2, ScreenLayout::Small, "World 2 Small"},
 };
 
-// A label the artwork does not yet make room for.
-struct KnownShort {
-  MapId map;
-  ScreenLayout layout;
-  int territory;
-};
-
 // Runs check(ctx, territory, code, ink) over every territory of every case;
-// check returns what is wrong or an empty string. Reports all at once. A
-// known short label is let through while it fails and reported once it
-// passes, so that the list can only shrink.
+// check returns what is wrong or an empty string. Reports all at once.
 template <typename Check>
-std::string EveryLabel(std::span<const KnownShort> known, Check check) {
+std::string EveryLabel(Check check) {
   std::ostringstream report;
   for (const LabelCase& c : kCases) {
     const LabelContext ctx{c.map, c.layout, false};
@@ -56,31 +45,18 @@ std::string EveryLabel(std::span<const KnownShort> known, Check check) {
     for (int t = 1; t <= n; ++t) {
       const char* code = def.territories[static_cast<std::size_t>(t - 1)].code;
       const std::string wrong = check(ctx, n, t, WidestLabelInk(ctx, t, code));
-      const bool listed = std::any_of(known.begin(), known.end(), [&](const KnownShort& k) {
-        return k.map == c.map && k.layout == c.layout && k.territory == t;
-      });
-      if (wrong.empty() == !listed) continue;
+      if (wrong.empty()) continue;
       ++failing;
-      line << "\n    " << t << " " << code << ": "
-           << (listed ? "fits now; take it off the list of known short labels" : wrong);
+      line << "\n    " << t << " " << code << ": " << wrong;
     }
     if (failing) report << "\n  " << c.name << ", " << failing << " of " << n << ":" << line.str();
   }
   return report.str();
 }
 
-// Labels that still lack a click box of their own: on World 2's small
-// layout the lower neighbours' boxes leave these no place.
-constexpr KnownShort kNoOwnBox[] = {
-    {MapId::World2, ScreenLayout::Small, 44}, {MapId::World2, ScreenLayout::Small, 45},
-    {MapId::World2, ScreenLayout::Small, 61}, {MapId::World2, ScreenLayout::Small, 78},
-    {MapId::World2, ScreenLayout::Small, 79}, {MapId::World2, ScreenLayout::Small, 82},
-    {MapId::World2, ScreenLayout::Small, 85}, {MapId::World2, ScreenLayout::Small, 117},
-};
-
 TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
-  const std::string report = EveryLabel(
-      kNoOwnBox, [](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
+  const std::string report =
+      EveryLabel([](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
         const QRect area = ink.Area();
         int own = 0;
         std::map<int, int> others;
@@ -104,8 +80,8 @@ TEST(LabelFit, EveryPixelOfALabelSelectsItsTerritory) {
 
 TEST(LabelFit, EveryTextPixelLandsOnItsOwnTerritory) {
   std::map<std::pair<MapId, ScreenLayout>, QImage> filled;
-  const std::string report = EveryLabel(
-      {}, [&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
+  const std::string report =
+      EveryLabel([&](const LabelContext& ctx, int n, int t, const LabelInk& ink) -> std::string {
         QImage& img = filled[{ctx.map, ctx.layout}];
         if (img.isNull())
           img = FillEveryTerritory(ctx, n, LoadMapPicture(ctx.map, ctx.layout, false));

@@ -177,8 +177,8 @@ export default {
     [25.2, -17.8, 2.5, 'zam'], [-8.7, 27.5, 3, 'alg'],
   ],
   // Where the lenses for labels pull Liberia from Guinea and Hungary from
-  // its neighbours.
-  pixelPatches: [[410, 459, 3.5, 'lia'], [527, 254, 2.5, 'hon']],
+  // its neighbours, and a sliver of Uganda keeps Kenya off Lake Turkana.
+  pixelPatches: [[410, 459, 3.5, 'lia'], [527, 254, 2.5, 'hon'], [591, 469, 2.5, 'ken']],
   seeds: {
     l32: [[-4, 17], [-8, 14], [-10, 13]], l30: [[-6.5, 10.8, 0.6], [-7.5, 9.5], [-8.0, 8.0]], ivo: [[-5, 7], [-4, 9.5], [-5.5, 6]],
     rus: [[38, 56], [45, 63], [45, 50], [52, 58], [56, 66]], sib: [[90, 60], [120, 62], [140, 60], [78, 63], [75, 54]],
