@@ -492,19 +492,10 @@ async function generate(name) {
   // Room for every label: where one fits nowhere, the sheet is enlarged
   // around the place that comes closest, a little more each round.
   const room = [];
-  const placesWanted = new Map();
-  for (const [code, k] of Object.entries(map.roomPlacesFor || {})) {
-    if (!placesWanted.has(k)) placesWanted.set(k, new Set());
-    placesWanted.get(k).add(terrIndex(/^\d+$/.test(code) ? +code : code));
-  }
+  const placesFor = new Map(Object.entries(map.roomPlacesFor || {}).map(([code, k]) => [terrIndex(/^\d+$/.test(code) ? +code : code), k]));
   let { LL, LS } = sheets(room);
   for (let round = 0; round < (map.roomRounds ?? 0) && !process.env.MAPGEN_QUICK; round++) {
-    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, map.roomPlaces ?? 1);
-    // A label with a single place in a crowded spot is left no click box of
-    // its own by its lower neighbours' boxes: these ask for more places.
-    for (const [k, codes] of placesWanted) {
-      for (const w of lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, k)) if (codes.has(w.t) && !lacking.some((v) => v.t === w.t)) lacking.push(w);
-    }
+    const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, map.roomPlaces ?? 1, placesFor);
     if (!lacking.length) break;
     for (const { t, at } of lacking) {
       const lens = room.find((w) => w.t === t);

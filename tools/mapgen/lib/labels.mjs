@@ -180,24 +180,32 @@ export class Anchors {
 }
 
 // Territories whose label fits nowhere on a layout, each with the place
-// that comes closest, in large-picture pixels.
-export function lackingRoom(data, LL, LS, ink, fill, margin = 0, places = 1) {
-  const out = [];
+// that comes closest, in large-picture pixels. more: territory -> places,
+// for labels that a single place among lower neighbours leaves no click box
+// of their own; those short only of that many come after the rest.
+export function lackingRoom(data, LL, LS, ink, fill, margin = 0, places = 1, more = new Map()) {
+  const out = [], short = [];
   for (const L of [LL, LS]) L.clear = clearance(L, MAX_CLEAR + 1);
   for (let t = 1; t < data.length; t++) {
-    for (const [L, name] of [[LL, 'large'], [LS, 'small']]) {
-      const A = new Anchors(L, t, inkOf(ink, name, t), fill);
-      // A few places are not enough: the boxes of lower territories take some.
-      if (A.fits && A.level.reduce((k, q) => k + (q >= margin), 0) >= places) continue;
-      let best = 0;
-      if (A.cover) for (let k = 1; k < A.cover.length; k++) if (A.cover[k] > A.cover[best]) best = k;
-      const U = A.area;
-      const x = A.gx + (best % A.gw) + (U[0] + U[2]) / 2, y = A.gy + ((best / A.gw) | 0) + (U[1] + U[3]) / 2;
-      out.push({ t, at: A.cover ? [x / L.f, y / L.f] : A.ideal.map((v) => v / L.f) });
-      break;
-    }
+    const layouts = [[LL, 'large'], [LS, 'small']].map(([L, name]) => [L, new Anchors(L, t, inkOf(ink, name, t), fill)]);
+    // The first layout with fewer than k places: the boxes of lower
+    // territories take some.
+    const lacking = (k) => {
+      for (const [L, A] of layouts) {
+        if (A.fits && A.level.reduce((n, q) => n + (q >= margin), 0) >= k) continue;
+        let best = 0;
+        if (A.cover) for (let i = 1; i < A.cover.length; i++) if (A.cover[i] > A.cover[best]) best = i;
+        const U = A.area;
+        const x = A.gx + (best % A.gw) + (U[0] + U[2]) / 2, y = A.gy + ((best / A.gw) | 0) + (U[1] + U[3]) / 2;
+        return { t, at: A.cover ? [x / L.f, y / L.f] : A.ideal.map((v) => v / L.f) };
+      }
+      return null;
+    };
+    const w = lacking(places);
+    if (w) out.push(w);
+    else if (more.has(t)) { const v = lacking(more.get(t)); if (v) short.push(v); }
   }
-  return out;
+  return [...out, ...short];
 }
 
 function inkOf(ink, layoutName, t) {
