@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "aggregate/game.h"
-#include "ai/computer_turn.h"
-#include "ai/self_play.h"
-#include "maps/map_selection.h"
+#include "core/ai/computer_turn.h"
+#include "core/ai/self_play.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
 
 namespace korvane {
 namespace {

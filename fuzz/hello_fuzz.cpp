@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/net_message.h"
+#include "core/net/net_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

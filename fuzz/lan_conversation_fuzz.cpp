@@ -12,14 +12,14 @@
 #include <string>
 #include <string_view>
 
-#include "aggregate/game.h"
-#include "game/setup.h"
-#include "maps/map_selection.h"
-#include "net/lan_conversation.h"
-#include "sim/sim_ui.h"
-#include "turns/lifecycle.h"
-#include "turns/new_game.h"
-#include "turns/timer_tick.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
+#include "core/net/lan_conversation.h"
+#include "core/rules/setup.h"
+#include "core/turns/lifecycle.h"
+#include "core/turns/new_game.h"
+#include "core/turns/timer_tick.h"
+#include "tools/sim/sim_ui.h"
 
 namespace {
 

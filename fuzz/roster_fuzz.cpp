@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "net/net_message.h"
-#include "state/game_state.h"
+#include "core/net/net_message.h"
+#include "core/state/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

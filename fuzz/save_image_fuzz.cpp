@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "aggregate/game.h"
-#include "files/save_image.h"
+#include "core/files/save_image.h"
+#include "core/game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <span>
 
-#include "files/byte_image.h"
-#include "files/score_table.h"
+#include "core/files/byte_image.h"
+#include "core/files/score_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "files/settings.h"
+#include "core/files/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

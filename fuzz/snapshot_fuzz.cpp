@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/state_snapshot.h"
-#include "state/game_state.h"
+#include "core/net/state_snapshot.h"
+#include "core/state/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

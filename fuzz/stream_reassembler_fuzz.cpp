@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/net_message.h"
-#include "net/stream_reassembler.h"
+#include "core/net/net_message.h"
+#include "core/net/stream_reassembler.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "aggregate/game.h"
-#include "maps/map_selection.h"
-#include "render/map_renderer.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
+#include "qt/render/map_renderer.h"
 
 using namespace korvane;
 

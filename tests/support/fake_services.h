@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
 
 namespace korvane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/card_views.h"
-#include "files/colours_dialog.h"
-#include "platform/ui.h"
+#include "core/files/colours_dialog.h"
+#include "core/platform/ui.h"
+#include "core/window_model/card_views.h"
 
 namespace korvane {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "maps/map_selection.h"
-#include "net/stream_reassembler.h"
-#include "turns/lifecycle.h"
-#include "turns/new_game.h"
-#include "turns/timer_tick.h"
+#include "core/maps/map_selection.h"
+#include "core/net/stream_reassembler.h"
+#include "core/turns/lifecycle.h"
+#include "core/turns/new_game.h"
+#include "core/turns/timer_tick.h"
 
 namespace korvane {
 

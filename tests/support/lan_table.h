@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "aggregate/game.h"
-#include "net/lan_conversation.h"
-#include "net/state_snapshot.h"
-#include "sim/scripted_human.h"
+#include "core/game.h"
+#include "core/net/lan_conversation.h"
+#include "core/net/state_snapshot.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
 #include "support/memory_network.h"
+#include "tools/sim/scripted_human.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lan_transport.h"
+#include "core/platform/lan_transport.h"
 
 namespace korvane {
 

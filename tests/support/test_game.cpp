@@ -1,6 +1,6 @@
 #include "support/test_game.h"
 
-#include "game/continents.h"
+#include "core/rules/continents.h"
 
 namespace korvane {
 

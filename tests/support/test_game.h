@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "aggregate/game.h"
-#include "maps/map_selection.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
+#include "core/turns/timer_tick.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
-#include "turns/timer_tick.h"
 
 namespace korvane {
 

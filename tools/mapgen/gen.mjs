@@ -1,6 +1,6 @@
 // Korvane map generator: node gen.mjs [world|europe|world2 ...]
 // Writes res/maps/<map>_<layout>.png and _mask.png, and the point tables as
-// C++ source in src/maps/<map>_points.cpp. See README.md.
+// C++ source in src/core/maps/<map>_points.cpp. See README.md.
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { feature } from 'topojson-client';
 import { geoCentroid, geoPath } from 'd3-geo';
@@ -16,7 +16,7 @@ const DEBUG = process.env.MAPGEN_DEBUG || '';
 const BLUE = 1, LINE = 2; // picture flags
 
 function readMapData(file) {
-  const src = readFileSync(ROOT + 'src/maps/' + file, 'utf8');
+  const src = readFileSync(ROOT + 'src/core/maps/' + file, 'utf8');
   const out = [null];
   for (const m of src.matchAll(/\{"([^"]+)",\s*(\d+),\s*\{([^}]*)\}\}/g)) {
     out.push({ code: m[1], continent: +m[2], nb: m[3].split(',').map((s) => +s.trim()).filter((n) => n > 0) });
@@ -452,7 +452,7 @@ const MapPointTables& ${map.symbol}PointTables() {
 
 }  // namespace korvane
 `;
-  writeFileSync(`${ROOT}src/maps/${map.name}_points.cpp`, src);
+  writeFileSync(`${ROOT}src/core/maps/${map.name}_points.cpp`, src);
 }
 
 async function generate(name) {

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/card_icons.h"
-#include "dialogs/ckaart_dlg.h"
-#include "dialogs/kaarten_dlg.h"
-#include "dialogs/kaarti_dlg.h"
 #include "modal_script.h"
+#include "qt/dialogs/card_icons.h"
+#include "qt/dialogs/ckaart_dlg.h"
+#include "qt/dialogs/kaarten_dlg.h"
+#include "qt/dialogs/kaarti_dlg.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {

@@ -9,16 +9,16 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "dialogs/hostnaam_dlg.h"
-#include "dialogs/map_dlg.h"
-#include "dialogs/naam_dlg.h"
-#include "dialogs/opties_dlg.h"
-#include "dialogs/players234_dlg.h"
-#include "dialogs/players810_dlg.h"
-#include "dialogs/spelers_dlg.h"
+#include "core/turns/new_game.h"
 #include "modal_script.h"
+#include "qt/dialogs/hostnaam_dlg.h"
+#include "qt/dialogs/map_dlg.h"
+#include "qt/dialogs/naam_dlg.h"
+#include "qt/dialogs/opties_dlg.h"
+#include "qt/dialogs/players234_dlg.h"
+#include "qt/dialogs/players810_dlg.h"
+#include "qt/dialogs/spelers_dlg.h"
 #include "real_dialogs_ui.h"
-#include "turns/new_game.h"
 
 namespace korvane::dialogs {
 namespace {

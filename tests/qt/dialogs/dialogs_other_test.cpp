@@ -9,17 +9,17 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "dialogs/about_dlg.h"
-#include "dialogs/help_window.h"
-#include "dialogs/legers_dlg.h"
-#include "dialogs/scores_dlg.h"
-#include "dialogs/spkleuren_dlg.h"
-#include "files/game_files.h"
-#include "files/scores.h"
+#include "core/files/game_files.h"
+#include "core/files/scores.h"
+#include "core/playback/army_prompt.h"
 #include "modal_script.h"
-#include "playback/army_prompt.h"
+#include "qt/dialogs/about_dlg.h"
+#include "qt/dialogs/help_window.h"
+#include "qt/dialogs/legers_dlg.h"
+#include "qt/dialogs/scores_dlg.h"
+#include "qt/dialogs/spkleuren_dlg.h"
+#include "qt/render/map_renderer.h"
 #include "real_dialogs_ui.h"
-#include "render/map_renderer.h"
 
 namespace korvane::dialogs {
 namespace {

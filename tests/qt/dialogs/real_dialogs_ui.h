@@ -1,8 +1,8 @@
 #pragma once
 
-#include "aggregate/game.h"
-#include "dialogs/dialogs.h"
-#include "maps/map_selection.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
+#include "qt/dialogs/dialogs.h"
 #include "support/fake_services.h"
 #include "support/fake_ui.h"
 

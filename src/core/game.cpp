@@ -1,0 +1,11 @@
+#include "core/game.h"
+
+#include "core/maps/map_selection.h"
+
+namespace korvane {
+
+Game::Game() {
+  LoadMap(*this, MapId::World);
+}
+
+}  // namespace korvane

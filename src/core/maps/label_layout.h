@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/state/enums.h"
+
+namespace korvane {
+
+// "1024x768" draws the large pictures; "800x600" the small ones, with every
+// anchor point scaled by 70/100.
+enum class ScreenLayout { Large, Small };
+
+struct MapPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend constexpr bool operator==(const MapPoint&, const MapPoint&) = default;
+};
+
+// A further area of a territory, filled after its main area. In final
+// picture pixels of one layout: never scaled.
+struct ExtraFillPoint {
+  std::int32_t territory = 0;
+  MapPoint point;
+};
+
+// The points that belong to one map's pictures. Label and click points are
+// in large-picture pixels, [0] is territory 1.
+struct MapPointTables {
+  std::span<const MapPoint> labelLarge;
+  std::span<const MapPoint> labelSmall;
+  std::span<const MapPoint> click;
+  std::span<const ExtraFillPoint> extraLarge;
+  std::span<const ExtraFillPoint> extraSmall;
+};
+
+const MapPointTables& WorldPointTables();
+const MapPointTables& EuropePointTables();
+const MapPointTables& World2PointTables();
+const MapPointTables& PointTablesFor(MapId map);
+
+// Where one territory's label goes, in picture pixels of the layout.
+struct LabelPositions {
+  MapPoint fill;         // start of the colour fill
+  MapPoint code;         // top-left corner of the code text
+  MapPoint count;        // top-left corner of the count text
+  MapPoint face;         // top-left corner of the 15 x 15 face
+  bool drawCode = true;  // World 2 labels are counts only
+  bool drawFace = true;  // only World and Europe have faces
+};
+
+struct LabelContext {
+  MapId map = MapId::World;
+  ScreenLayout layout = ScreenLayout::Large;
+  bool largeMetrics = false;
+};
+
+constexpr std::int32_t ScaleForLayout(std::int32_t v, ScreenLayout layout) {
+  return layout == ScreenLayout::Small ? v * 70 / 100 : v;
+}
+
+constexpr MapPoint ScaleForLayout(MapPoint p, ScreenLayout layout) {
+  return {ScaleForLayout(p.x, layout), ScaleForLayout(p.y, layout)};
+}
+
+LabelPositions LabelPlacement(const LabelContext& ctx, int territory);
+
+// The extra fill points of territory t for the map and layout.
+std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx);
+
+std::string LabelCountText(const LabelContext& ctx, std::int32_t armies);
+
+std::string LabelCodeText(const LabelContext& ctx, std::string_view territoryCode);
+
+// The territory whose click box holds (px, py), lowest number first, or 0.
+int HitTest(const LabelContext& ctx, int territoryCount, int px, int py);
+
+}  // namespace korvane

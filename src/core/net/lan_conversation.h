@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/net/lan_texts.h"
+#include "core/net/net_message.h"
+#include "core/net/state_snapshot.h"
+#include "core/net/stream_reassembler.h"
+#include "core/platform/lan_playback.h"
+#include "core/platform/lan_transport.h"
+
+namespace korvane {
+
+struct Game;
+
+// The one message a machine waits to have acknowledged.
+struct PendingAck {
+  int destination = 0;    // the slot it went to (1 = the host link on a joiner)
+  std::int32_t code = 0;  // 0: nothing pending
+  int ticks = 0;          // since the last sending
+  int resends = 0;
+};
+
+// How host and joiners keep one game: the lobby, the start, the hand-overs
+// of the placement and the turns, the mirroring of the host's replay, the
+// acknowledgements and resends, the end. One per Game; the transport's
+// events and the game's LAN points both come in here.
+//
+// Every received message is checked before it acts: it must come from a
+// connection allowed to send it (the host takes changes only from the
+// joiner whose placement or turn it is, a joiner only from its host), and
+// its snapshot must pass CheckSnapshot. A refused message changes nothing
+// and is reported once per connection in the message pane.
+class LanConversation final : public LanPlayback, public LanEvents {
+ public:
+  LanConversation(Game& game, LanTransport& transport, int port = kLanPort);
+  ~LanConversation() override;
+  LanConversation(const LanConversation&) = delete;
+  LanConversation& operator=(const LanConversation&) = delete;
+
+  // After New Game chose "Start network game" and the name: the lobby opens.
+  void StartHosting();
+  // After New Game chose "Join network game", the name and the host: the
+  // connection starts and the hello follows two timer steps later.
+  void StartJoining(const std::string& hostName);
+  // F2 on the host. Returns false when the key is not for the lobby.
+  bool OnStartKey();
+  // The window closes after the quit question was answered Yes: the others
+  // learn that the game ends.
+  void OnQuitConfirmed();
+
+  bool Ended() const { return ended_; }
+  // Whether any connection is open.
+  bool Connected() const;
+  bool WaitingForJoiners() const { return waitingForJoiners_; }
+  int RegisteredPlayers() const { return registeredPlayers_; }
+  const PendingAck& Pending() const { return pending_; }
+
+  // LanEvents.
+  void OnConnectionWaiting() override;
+  void OnReceived(int slot, std::string_view bytes) override;
+  void OnClosed(int slot) override;
+
+  // LanPlayback.
+  void OnTick(Game& game) override;
+  void EntryStarting(Game& game, bool action, const QueuedAction& entry) override;
+  void ActionPlayed(Game& game, const QueuedAction& entry) override;
+  void MessagePlayed(Game& game, const QueuedAction& entry) override;
+  void HumanTurnStarted(Game& game) override;
+  void TerritoryDrawn(Game& game, int territory, bool highlighted) override;
+  void InitialPlacementDone(Game& game) override;
+  void TurnEnded(Game& game) override;
+  void CardsTraded(Game& game) override;
+
+ private:
+  enum class Awaiting { Nothing, Placement, Turn };
+  struct Link {
+    bool open = false;
+    int seat = 0;  // host: the player whose hello came over it; 0 before
+    StreamReassembler reassembler;
+    bool refusalReported = false;
+    std::int32_t lastActedAck = 0;  // the acknowledged code it last acted on
+    std::int32_t lastActedKey = -1;
+  };
+  class Quiet;
+
+  bool IsHost() const;
+  int SlotOfSeat(int seat) const;
+
+  // Sending.
+  bool SendRaw(int slot, const std::string& message, std::int32_t code, HostSend kind);
+  void SendTo(int slot, MsgCode code, HostSend kind = HostSend::Own);
+  void SendToHost(MsgCode code);
+  // To every registered joiner but the one of `exceptSeat` (0: all).
+  void Broadcast(MsgCode code, int exceptSeat = 0, HostSend kind = HostSend::Own);
+  void BroadcastAs(MsgCode code, int player, int exceptSeat = 0);
+  void SendAcknowledged(int slot, MsgCode code);
+  void Resend();
+
+  // Receiving.
+  void Handle(int slot, const std::string& message);
+  bool HostMayTake(const Link& link, std::int32_t code) const;
+  bool JoinerMayTake(std::int32_t code) const;
+  void Refuse(int slot);
+  bool Load(int slot, std::string_view payload);
+  void HostReceives(int slot, const NetMessage& m);
+  void JoinerReceives(int slot, const NetMessage& m);
+  void HostHello(int slot, const std::string& payload);
+  // The lobby as it opened: only the host registered.
+  void ReopenLobby();
+  bool RepeatOfActed(Link& link, std::int32_t code, std::int32_t key);
+  void Acted(Link& link, std::int32_t code, std::int32_t key);
+
+  // The game.
+  void PassPlacement();
+  void BeginJoinerPlacement();
+  void HandTurnOn();
+  void HandToJoiner(int seat, Awaiting what);
+  void SendHandOver();
+  void ClearMarksAndRedraw();
+  void MarkContinent(int continent, bool marked);
+  void GameWon();
+  void OpenCardWindowForAWhile();
+  void End(const std::string& text);
+  void ShowStatus(const std::string& text);
+  void FlushDrawn();
+
+  Game& game_;
+  LanTransport& transport_;
+  int port_;
+  std::array<Link, kLanSlots + 1> links_{};  // [0] unused
+  MessageSubject subject_;                   // what the next message sent is about
+  MessageSubject received_;                  // what the message being handled is about
+  PendingAck pending_;
+  int registeredPlayers_ = 1;
+  bool waitingForJoiners_ = false;
+  bool started_ = false;  // a joiner has had its 1002
+  bool ended_ = false;
+  int quiet_ = 0;  // draws while handling a message or a mirrored entry send nothing
+  // The host hands a placement or a turn to a joiner only once its own
+  // replay has played out, so no replayed snapshot can overwrite the moves
+  // that joiner makes in the meantime.
+  Awaiting awaiting_ = Awaiting::Nothing;
+  int awaitingSeat_ = 0;
+  bool handOverDue_ = false;
+  bool entryQuiet_ = false;
+  // Territories drawn by a rule of this machine, told to the others once the
+  // rule is done: halfway through (a conquest before the move in) the board
+  // would not pass the receiver's checks.
+  std::vector<std::pair<int, bool>> drawn_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+#include "core/net/lan_texts.h"
+
+namespace korvane {
+
+std::string SendErrorText(std::int32_t code) {
+  return "socket send ERROR " + std::to_string(code);
+}
+
+std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind) {
+  std::string text = SendErrorText(code);
+  if (slot != 1 || kind == HostSend::RelayOrAck) text += " " + std::to_string(slot);
+  return text;
+}
+
+const char* ReceiveErrorText() {
+  return "socket receive ERROR";
+}
+
+}  // namespace korvane
+
+namespace korvane::lan_text {
+
+std::string WonText(const std::string& name, int losses) {
+  return name + " has won the game ! , " + std::to_string(losses) + " losses. ";
+}
+
+}  // namespace korvane::lan_text

@@ -1,0 +1,239 @@
+#include "core/window_model/commands.h"
+
+#include "core/files/colours_dialog.h"
+#include "core/files/file_io.h"
+#include "core/files/game_files.h"
+#include "core/files/scores.h"
+#include "core/files/settings.h"
+#include "core/game.h"
+#include "core/maps/map_selection.h"
+#include "core/playback/queues.h"
+#include "core/rules/moves.h"
+#include "core/rules/reinforcements.h"
+#include "core/turns/human_turn.h"
+#include "core/turns/lifecycle.h"
+#include "core/turns/new_game.h"
+#include "core/turns/timer_tick.h"
+#include "core/window_model/card_views.h"
+
+namespace korvane {
+
+namespace {
+
+bool WideScreen(const CommandContext& context) {
+  return context.screenWidth >= 1024;
+}
+
+// Only a command carried out by the core gets its settings written.
+void WriteSettings(Game& game, CommandContext& context) {
+  if (context.settings) SaveSettings(game, *context.settings);
+}
+
+// The whole picture changes: it is rebuilt, the player list drawn into it
+// again through the playback, and the choice kept for the next run.
+void LookChanged(Game& game, CommandContext& context) {
+  game.UI().MarkImageStale();
+  QueueCurrentPlayer(game);
+  WriteSettings(game, context);
+}
+
+// Saved games live in their own folder, made when the first one is saved.
+void MakeGamesFolder(Game& game, const CommandContext& context) {
+  if (context.gamesFolder.empty()) return;
+  const std::string error = EnsureFolder(context.gamesFolder);
+  if (!error.empty()) game.UI().ShowError(error);
+}
+
+void ChooseSpeed(Game& game, CommandContext& context, GameSpeed speed) {
+  game.state.gameSpeed = ToSpeedFlags(speed);
+  game.UI().StartTimer(PlaybackInterval(game));
+  WriteSettings(game, context);
+}
+
+void ChooseLayout(Game& game, CommandContext& context, ScreenLayout layout) {
+  context.settings->values.screenLayout = layout;
+  LookChanged(game, context);
+}
+
+void ChooseMap(Game& game, MapId map) {
+  if (SelectMap(game, map)) game.UI().MarkImageStale();
+}
+
+}  // namespace
+
+CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandId id) {
+  const GameState& s = game.state;
+  const CommandState& c = s.commands;
+  const SpeedFlags speed = s.gameSpeed;
+  const Settings* settings = context.settings ? &context.settings->values : nullptr;
+  switch (id) {
+    case CommandId::NewGame:
+      return {c.newGame, false};
+    case CommandId::Open:
+      return {c.open, false};
+    // A computer's initial placement takes effect only when its playback
+    // entry plays: a file saved before the recorded moves have played would
+    // lack them.
+    case CommandId::Save:
+      return {c.save && game.actions.Empty(), false};
+    case CommandId::SaveAs:
+      return {c.saveAs && game.actions.Empty(), false};
+    case CommandId::Cancel:
+      return {c.cancel, false};
+    case CommandId::Cards:
+      return {c.cards, false};
+    case CommandId::Move:
+      return {c.move, false};
+    case CommandId::Add:
+      return {c.add, false};
+    case CommandId::Attack:
+      return {c.attack, false};
+    case CommandId::NextPlayer:
+      return {NextPlayerEnabled(game), false};
+    case CommandId::SpeedSlow:
+      return {c.speedSlow, !speed.fast && !speed.veryFast && !speed.fastest};
+    case CommandId::SpeedFast:
+      return {c.speedFast, speed.fast && !speed.veryFast && !speed.fastest};
+    case CommandId::SpeedVeryFast:
+      return {c.speedFast, speed.veryFast};
+    case CommandId::SpeedFastest:
+      return {c.speedFast, speed.fastest};
+    case CommandId::Smilies:
+      return {settings != nullptr, settings && settings->smilies};
+    case CommandId::SolidBackground:
+      return {settings != nullptr, settings && settings->solidBackground};
+    case CommandId::Colors:
+      return {settings != nullptr && context.coloursDialog, false};
+    case CommandId::MapWorld:
+      return {c.mapMenu, s.currentMap == MapId::World};
+    case CommandId::MapEurope:
+      return {c.mapMenu, s.currentMap == MapId::Europe};
+    case CommandId::MapWorld2:
+      return {c.mapMenu, s.currentMap == MapId::World2};
+    case CommandId::ScreenLarge:
+      return {WideScreen(context) && settings,
+              settings && settings->screenLayout == ScreenLayout::Large};
+    case CommandId::ScreenSmall:
+      return {WideScreen(context) && settings,
+              settings && settings->screenLayout == ScreenLayout::Small};
+    case CommandId::Scores:
+      return {context.scores != nullptr, false};
+    case CommandId::Exit:
+    case CommandId::CardsOverview:
+    case CommandId::HelpTopics:
+    case CommandId::About:
+      return {true, false};
+  }
+  return {};
+}
+
+bool OnCommand(Game& game, CommandContext& context, CommandId id) {
+  if (!StatusOf(game, context, id).enabled) return true;
+  GameState& s = game.state;
+  switch (id) {
+    case CommandId::NewGame:
+      context.lanStartDue = NewGame(game) && IsLanGame(s);
+      break;
+    case CommandId::Open:
+      if (context.settings) OpenGame(game, game.files, *context.settings);
+      break;
+    case CommandId::Save:
+      MakeGamesFolder(game, context);
+      if (context.settings) SaveGame(game, game.files, *context.settings);
+      break;
+    case CommandId::SaveAs:
+      MakeGamesFolder(game, context);
+      if (context.settings) SaveGameAs(game, game.files, *context.settings);
+      break;
+    case CommandId::Scores:
+      context.scores->ShowScores(s);
+      break;
+    case CommandId::Cancel:
+      OnCancelCommand(game);
+      break;
+    case CommandId::Cards:
+      OnCardsCommand(game);
+      break;
+    case CommandId::Move:
+      StartMoveCommand(game);
+      break;
+    case CommandId::Add:
+      StartAddCommand(game);
+      break;
+    case CommandId::Attack:
+      OnAttackCommand(game);
+      break;
+    case CommandId::NextPlayer:
+      EndTurn(game);
+      break;
+    case CommandId::SpeedSlow:
+      ChooseSpeed(game, context, GameSpeed::Slow);
+      break;
+    case CommandId::SpeedFast:
+      ChooseSpeed(game, context, GameSpeed::Fast);
+      break;
+    case CommandId::SpeedVeryFast:
+      ChooseSpeed(game, context, GameSpeed::VeryFast);
+      break;
+    case CommandId::SpeedFastest:
+      ChooseSpeed(game, context, GameSpeed::Fastest);
+      break;
+    case CommandId::Smilies:
+      context.settings->values.smilies = !context.settings->values.smilies;
+      LookChanged(game, context);
+      break;
+    case CommandId::SolidBackground:
+      context.settings->values.solidBackground = !context.settings->values.solidBackground;
+      LookChanged(game, context);
+      break;
+    case CommandId::Colors:
+      ColorsCommand(game, *context.settings);
+      break;
+    case CommandId::CardsOverview:
+      ShowCardsOverview(
+          game, context.settings ? context.settings->values.playerColours : DefaultPlayerColours());
+      break;
+    case CommandId::HelpTopics:
+      game.UI().ShowHelp();
+      break;
+    case CommandId::About:
+      game.UI().ShowAbout();
+      break;
+    case CommandId::ScreenLarge:
+      ChooseLayout(game, context, ScreenLayout::Large);
+      break;
+    case CommandId::ScreenSmall:
+      ChooseLayout(game, context, ScreenLayout::Small);
+      break;
+    case CommandId::MapWorld:
+      ChooseMap(game, MapId::World);
+      break;
+    case CommandId::MapEurope:
+      ChooseMap(game, MapId::Europe);
+      break;
+    case CommandId::MapWorld2:
+      ChooseMap(game, MapId::World2);
+      break;
+    case CommandId::Exit:
+      return false;
+  }
+  return true;
+}
+
+void OnKey(Game&, KeyId) {
+  // Only the LAN host's lobby listens for F2; a local game ignores it.
+}
+
+ScreenLayout EffectiveLayout(const Settings& settings, int screenWidth) {
+  return screenWidth < 1024 ? ScreenLayout::Small : settings.screenLayout;
+}
+
+CloseAnswer OnCloseRequest(Game& game) {
+  const bool lan = LanGameRunning(game.state);
+  CloseAnswer answer;
+  answer.close = ConfirmQuit(game);
+  if (answer.close && lan) answer.quitNotice = game.state.ownSeat == 1 ? 1 : 2;
+  return answer;
+}
+
+}  // namespace korvane

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/maps/label_layout.h"
+
+namespace korvane {
+
+struct Game;
+struct Settings;
+struct SettingsFile;
+class ScoresFile;
+
+// Every command of the menus, toolbars and the right-click menu, numbered as
+// the menu resource numbers them.
+enum class CommandId : std::int32_t {
+  NewGame = 153,
+  Open = 154,
+  Save = 155,
+  SaveAs = 156,
+  Exit = 57665,
+  Scores = 147,
+  CardsOverview = 148,
+  Colors = 149,
+  Smilies = 150,
+  SpeedSlow = 151,
+  SpeedFast = 152,
+  SpeedVeryFast = 32785,
+  SpeedFastest = 32786,
+  SolidBackground = 32779,
+  ScreenSmall = 32788,
+  ScreenLarge = 32789,
+  MapWorld = 177,
+  MapEurope = 178,
+  MapWorld2 = 32783,
+  HelpTopics = 57667,
+  About = 57664,
+  Cancel = 157,
+  Cards = 158,
+  Move = 159,
+  Add = 160,
+  Attack = 161,
+  NextPlayer = 162,
+};
+
+// What the window may show of a command: its item enabled, its check mark.
+struct CommandStatus {
+  bool enabled = false;
+  bool checked = false;
+  friend constexpr bool operator==(const CommandStatus&, const CommandStatus&) = default;
+};
+
+// What the commands work on besides the game: the settings kept between
+// runs, the scores list, and the screen the window is on.
+struct CommandContext {
+  SettingsFile* settings = nullptr;   // none: nothing is written
+  ScoresFile* scores = nullptr;       // none: the Scores command shows nothing
+  std::filesystem::path gamesFolder;  // created on the first save
+  int screenWidth = 1024;
+  // Commands whose dialog the window does not have yet stay disabled.
+  bool coloursDialog = false;
+  // Set by a New Game that chose a LAN kind: the window's LAN layer then
+  // opens the lobby or starts joining.
+  bool lanStartDue = false;
+};
+
+// The enabling and check mark of one command, from the game's CommandState,
+// the settings and the screen. The window asks it for every item after
+// every event.
+CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandId id);
+
+// Carries out a command of the game or the settings. A command that is not
+// enabled is ignored, so a stale menu item can never do what the rules
+// forbid. Returns false for Exit, which the window handles itself: closing
+// asks its own question.
+bool OnCommand(Game& game, CommandContext& context, CommandId id);
+
+// The keys the game reacts to itself.
+enum class KeyId { F2 };
+
+// A key press on the map window. F2 belongs to the LAN host's lobby: it
+// starts the game with the players present.
+void OnKey(Game& game, KeyId key);
+
+// The layout the window uses: the saved one, but never the large map on a
+// screen narrower than 1024 pixels, which could not show it whole.
+ScreenLayout EffectiveLayout(const Settings& settings, int screenWidth);
+
+// Closing the window by any means asks first. `quitNotice` is the goodbye
+// the LAN layer sends as the window goes: 0 none, 1 from the host, 2 from a
+// joiner.
+struct CloseAnswer {
+  bool close = false;
+  int quitNotice = 0;
+};
+CloseAnswer OnCloseRequest(Game& game);
+
+}  // namespace korvane

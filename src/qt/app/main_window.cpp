@@ -1,0 +1,186 @@
+#include "qt/app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWhatsThis>
+
+#include "core/turns/status_panes.h"
+#include "qt/view/command_table.h"
+#include "qt/view/icons.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr QSize kFileButton(24, 24);
+constexpr QSize kTurnButton(74, 24);
+constexpr QSize kToolbarImage(16, 16);
+
+QToolBar* FixedToolbar(QMainWindow* frame, const QString& name) {
+  auto* bar = new QToolBar(name, frame);
+  bar->setObjectName(name);
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(kToolbarImage);
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  frame->addToolBar(Qt::TopToolBarArea, bar);
+  return bar;
+}
+
+QLabel* Pane(QWidget* parent, const char* sample) {
+  auto* pane = new QLabel(parent);
+  pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  if (sample) {
+    const int margins = pane->contentsMargins().left() + pane->contentsMargins().right() + 4;
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(QString::fromUtf8(sample)) + margins);
+  }
+  return pane;
+}
+
+}  // namespace
+
+QPoint FrameOrigin(ScreenLayout layout, const ScreenFacts& screen, int captionHeight) {
+  const bool tallCaption = captionHeight > 25;
+  if (layout == ScreenLayout::Large) {
+    if (screen.width > 1024) return {(screen.width - 967) / 2, (screen.height - 760) / 2};
+    return {30, tallCaption ? 3 : 7};
+  }
+  if (screen.width > 800) return {(screen.width - 676) / 2, (screen.height - 525) / 2};
+  return {50, tallCaption ? 7 : 11};
+}
+
+CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle("Korvane");
+  setWindowIcon(ApplicationIcon());
+  view_ = new MapView(folders, screen, this);
+  setCentralWidget(view_);
+  BuildMenus();
+  BuildToolbars();
+  BuildStatusBar();
+  view_->SetTurnMenu(turnMenu_);
+  connect(view_, &MapView::layoutChanged, this, &CMainFrame::ApplyGeometry);
+  connect(view_, &MapView::quitRequested, this, &QWidget::close);
+  view_->AnnounceState();
+  ApplyGeometry();
+  view_->setFocus();
+}
+
+void CMainFrame::BuildMenus() {
+  for (const MenuEntry& m : MenuBarTable()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.title));
+    if (m.place == kTurnMenu) turnMenu_ = menu;
+    QMenu* speed = nullptr;
+    QMenu* screen = nullptr;
+    for (const CommandEntry& e : CommandTable()) {
+      QMenu* into = nullptr;
+      if (e.places & m.place) {
+        into = menu;
+      } else if (m.place == kSettingsMenu && (e.places & kSpeedMenu)) {
+        into = speed;
+      } else if (m.place == kSettingsMenu && (e.places & kScreenMenu)) {
+        into = screen;
+      }
+      if (!into) continue;
+      if (e.separatorBefore) into->addSeparator();
+      into->addAction(view_->ActionOf(e.id));
+      // The settings menu: Colors, Smilies, Game Speed, Solid Background,
+      // Screen Size.
+      if (e.id == CommandId::Smilies) speed = menu->addMenu(QString::fromUtf8(kSpeedMenuTitle));
+      if (e.id == CommandId::SolidBackground) {
+        screen = menu->addMenu(QString::fromUtf8(kScreenMenuTitle));
+      }
+    }
+  }
+  // The help pointer: What's This mode, from the keyboard only.
+  auto* pointer = new QAction(this);
+  pointer->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(pointer, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+  addAction(pointer);
+}
+
+void CMainFrame::BuildToolbars() {
+  fileBar_ = FixedToolbar(this, "File");
+  turnBar_ = FixedToolbar(this, "Turn");
+  turnBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  for (const CommandEntry& e : CommandTable()) {
+    QToolBar* bar = (e.places & kFileToolbar)   ? fileBar_
+                    : (e.places & kTurnToolbar) ? turnBar_
+                                                : nullptr;
+    if (!bar) continue;
+    QAction* action = view_->ActionOf(e.id);
+    bar->addAction(action);
+    if (QWidget* button = bar->widgetForAction(action)) {
+      if (bar == fileBar_) {
+        button->setFixedSize(kFileButton);
+      } else {
+        button->setMinimumSize(kTurnButton);
+      }
+    }
+  }
+  // The blank band keeps the toolbars where they stand on the large map;
+  // it is given in dialog units of the frame's font.
+  blankBand_ = FixedToolbar(this, "Blank");
+  auto* blank = new QWidget(blankBand_);
+  const QFontMetrics fm(font());
+  const int units = view_->screen().width < 1024 ? 87 : 155;
+  blank->setFixedSize(units * fm.averageCharWidth() / 4, 16 * fm.height() / 8);
+  blankBand_->addWidget(blank);
+}
+
+void CMainFrame::BuildStatusBar() {
+  messagePane_ = Pane(statusBar(), nullptr);
+  messagePane_->setText(" ");
+
+  cardsPane_ = Pane(statusBar(), kCardsPaneSample);
+  lossesPane_ = Pane(statusBar(), kLossesPaneSample);
+  messagePane_->setWhatsThis(QString::fromUtf8(kMessageWhatsThis));
+  cardsPane_->setWhatsThis(QString::fromUtf8(kCardsPaneWhatsThis));
+  lossesPane_->setWhatsThis(QString::fromUtf8(kLossesPaneWhatsThis));
+  statusBar()->addWidget(messagePane_, 1);
+  statusBar()->addPermanentWidget(cardsPane_);
+  statusBar()->addPermanentWidget(lossesPane_);
+  statusBar()->setSizeGripEnabled(false);
+  connect(view_, &MapView::statusTextChanged, this, [this](const QString& text) {
+    messagePane_->setText(text);
+    // A command's prompt gives way to what the game says now.
+    statusBar()->clearMessage();
+  });
+  connect(view_, &MapView::panesChanged, this, [this](const QString& cards, const QString& losses) {
+    cardsPane_->setText(cards);
+    lossesPane_->setText(losses);
+  });
+}
+
+void CMainFrame::ApplyGeometry() {
+  const ScreenFacts& screen = view_->screen();
+  const ScreenLayout layout = view_->layout();
+  // The blank band only keeps the toolbars in place; beside the small map
+  // it would make the frame wider than the map, so it shows with the large
+  // map only.
+  blankBand_->setVisible(layout == ScreenLayout::Large);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (QLayout* l = this->layout()) l->activate();
+  setFixedSize(sizeHint());
+  const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  move(FrameOrigin(layout, screen, caption));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (view_->MayClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace korvane

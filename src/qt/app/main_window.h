@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "qt/view/map_view.h"
+
+class QLabel;
+class QToolBar;
+
+namespace korvane {
+
+// The frame: menu bar, the two toolbars and the blank band, the status bar
+// with its three panes, and the map window as its only client. It has no
+// sizing border: its size follows the map of the layout.
+class CMainFrame final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen);
+
+  MapView& view() { return *view_; }
+  QMenu* turnMenu() const { return turnMenu_; }
+  QToolBar* fileToolbar() const { return fileBar_; }
+  QToolBar* turnToolbar() const { return turnBar_; }
+  QLabel* messagePane() const { return messagePane_; }
+  QLabel* cardsPane() const { return cardsPane_; }
+  QLabel* lossesPane() const { return lossesPane_; }
+
+  // Fixed size around the map, at the place the layout gives on this screen.
+  void ApplyGeometry();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbars();
+  void BuildStatusBar();
+
+  MapView* view_;
+  QMenu* turnMenu_ = nullptr;
+  QToolBar* fileBar_ = nullptr;
+  QToolBar* turnBar_ = nullptr;
+  QToolBar* blankBand_ = nullptr;
+  QLabel* messagePane_ = nullptr;
+  QLabel* cardsPane_ = nullptr;
+  QLabel* lossesPane_ = nullptr;
+};
+
+// The top-left corner of the frame for a layout on a screen.
+QPoint FrameOrigin(ScreenLayout layout, const ScreenFacts& screen, int captionHeight);
+
+}  // namespace korvane

@@ -1,0 +1,158 @@
+#include "qt/dialogs/dialogs.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "core/files/scores.h"
+#include "qt/dialogs/about_dlg.h"
+#include "qt/dialogs/ckaart_dlg.h"
+#include "qt/dialogs/help_window.h"
+#include "qt/dialogs/hostnaam_dlg.h"
+#include "qt/dialogs/kaarten_dlg.h"
+#include "qt/dialogs/kaarti_dlg.h"
+#include "qt/dialogs/legers_dlg.h"
+#include "qt/dialogs/map_dlg.h"
+#include "qt/dialogs/naam_dlg.h"
+#include "qt/dialogs/opties_dlg.h"
+#include "qt/dialogs/players234_dlg.h"
+#include "qt/dialogs/players810_dlg.h"
+#include "qt/dialogs/scores_dlg.h"
+#include "qt/dialogs/spelers_dlg.h"
+#include "qt/dialogs/spkleuren_dlg.h"
+
+namespace korvane::dialogs {
+
+namespace {
+
+template <typename Dialog>
+std::optional<int> RadioAnswer(Dialog& d, int (Dialog::*result)() const) {
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return (d.*result)();
+}
+
+struct FileFilter {
+  QStringList names;  // "Korvane games (*.Korsv)"
+  QString suffix;     // "Korsv"
+};
+
+// "Description|pattern|...||" as the files layer names its files.
+FileFilter ReadFilter(const std::string& stored) {
+  FileFilter f;
+  const QStringList parts = QString::fromStdString(stored).split(QLatin1Char('|'));
+  for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+    const QString& name = parts[k];
+    const QString& pattern = parts[k + 1];
+    if (name.isEmpty()) break;
+    f.names << (name.contains(QLatin1Char('(')) ? name
+                                                : name + QStringLiteral(" (") + pattern + ')');
+    if (f.suffix.isEmpty() && pattern.startsWith(QStringLiteral("*.")))
+      f.suffix = pattern.mid(2).section(QLatin1Char(';'), 0, 0);
+  }
+  return f;
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog& d) {
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(d.selectedFiles().first()).toStdString();
+}
+
+}  // namespace
+
+std::optional<int> AskGameKind(QWidget* parent, int initial) {
+  CSpelersDlg d(parent, initial);
+  return RadioAnswer(d, &CSpelersDlg::kindChoice);
+}
+
+std::optional<GameOptionsChoice> AskGameOptions(QWidget* parent, const GameOptionsChoice& initial,
+                                                bool lan) {
+  COptiesDlg d(parent, initial, lan);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.choice();
+}
+
+std::optional<int> AskComputerPlayers(QWidget* parent, bool world2, int initial) {
+  if (world2) {
+    CPlayers810Dlg d(parent, initial);
+    return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
+  }
+  CPlayers234Dlg d(parent, initial);
+  return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
+}
+
+std::optional<int> AskMap(QWidget* parent, int initial) {
+  CMapDlg d(parent, initial);
+  return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
+}
+
+std::optional<std::string> AskName(QWidget* parent, const std::string& prompt) {
+  CNaamDlg d(parent, QString::fromStdString(prompt));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.nameInput().toStdString();
+}
+
+std::optional<std::string> AskHostName(QWidget* parent, const std::string& initial) {
+  CHostnaamDlg d(parent, QString::fromStdString(initial));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.hostName().toStdString();
+}
+
+std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries) {
+  ClegersDlg d(parent, entries);
+  d.exec();
+  return d.armyChoice();
+}
+
+std::optional<std::string> AskOpenFile(QWidget* parent, const std::string& folder,
+                                       const std::string& filter) {
+  const FileFilter f = ReadFilter(filter);
+  QFileDialog d(parent, QStringLiteral("Open"), QFile::decodeName(folder.c_str()));
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setNameFilters(f.names);
+  return RunFileDialog(d);
+}
+
+std::optional<std::string> AskSaveFile(QWidget* parent, const std::string& folder,
+                                       const std::string& defaultName, const std::string& filter) {
+  const FileFilter f = ReadFilter(filter);
+  QFileDialog d(parent, QStringLiteral("Save As"), QFile::decodeName(folder.c_str()));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  d.setNameFilters(f.names);
+  // The dialog adds it before it asks about overwriting, so the question is
+  // about the file that will really be written.
+  d.setDefaultSuffix(f.suffix);
+  d.selectFile(QFile::decodeName(defaultName.c_str()));
+  return RunFileDialog(d);
+}
+
+void ShowScores(QWidget* parent, ScoresDialog& dialog) {
+  CScoresDlg d(parent, dialog);
+  d.exec();
+}
+
+std::optional<int> AskTradeChoice(QWidget* parent, const TradeView& trade, int initial) {
+  CKaartiDlg d(parent, trade, initial);
+  return RadioAnswer(d, &CKaartiDlg::tradeChoice);
+}
+
+void ShowCardsOverview(QWidget* parent, const CardsOverview& overview) {
+  CKaartenDlg d(parent, overview);
+  d.exec();
+}
+
+bool AskColours(QWidget* parent, ColoursDialog& dialog) {
+  CSpkleurenDlg d(parent, dialog);
+  return d.exec() == QDialog::Accepted;
+}
+
+void ShowAbout(QWidget* parent) {
+  AboutDlg d(parent);
+  d.exec();
+}
+
+void ShowHelp(QWidget* parent) {
+  HelpWindow::ShowFor(parent);
+}
+
+}  // namespace korvane::dialogs

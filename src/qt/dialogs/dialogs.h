@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform/ui.h"
+#include "qt/dialogs/ckaart_dlg.h"  // the card window the view keeps
+
+class QWidget;
+
+namespace korvane {
+struct CardsOverview;
+struct ColoursDialog;
+struct ScoresDialog;
+struct TradeView;
+}  // namespace korvane
+
+// One call per dialog the rules ask for: the window's implementation of Ui
+// forwards each dialog method here with itself as the parent. Each shows
+// its dialog modally with the values given and returns the user's answer,
+// std::nullopt for Cancel, Escape or the close box.
+namespace korvane::dialogs {
+
+std::optional<int> AskGameKind(QWidget* parent, int initial);
+std::optional<GameOptionsChoice> AskGameOptions(QWidget* parent, const GameOptionsChoice& initial,
+                                                bool lan);
+std::optional<int> AskComputerPlayers(QWidget* parent, bool world2, int initial);
+std::optional<int> AskMap(QWidget* parent, int initial);
+std::optional<std::string> AskName(QWidget* parent, const std::string& prompt);
+std::optional<std::string> AskHostName(QWidget* parent, const std::string& initial);
+// Never empty: the list has no Cancel.
+std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries);
+// `filter` in the stored form "Description (*.ext)|*.ext||".
+std::optional<std::string> AskOpenFile(QWidget* parent, const std::string& folder,
+                                       const std::string& filter);
+// Adds the filter's extension when the user types a name without one.
+std::optional<std::string> AskSaveFile(QWidget* parent, const std::string& folder,
+                                       const std::string& defaultName, const std::string& filter);
+void ShowScores(QWidget* parent, ScoresDialog& dialog);
+std::optional<int> AskTradeChoice(QWidget* parent, const TradeView& trade, int initial);
+void ShowCardsOverview(QWidget* parent, const CardsOverview& overview);
+bool AskColours(QWidget* parent, ColoursDialog& dialog);
+void ShowAbout(QWidget* parent);
+void ShowHelp(QWidget* parent);
+
+}  // namespace korvane::dialogs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "qt/dialogs/radio_list_dialog.h"
+
+namespace korvane::dialogs {
+
+// How many computers join a single-player game.
+class CPlayers234Dlg : public RadioListDialog {
+  Q_OBJECT
+ public:
+  CPlayers234Dlg(QWidget* parent, int initial);
+};
+
+}  // namespace korvane::dialogs

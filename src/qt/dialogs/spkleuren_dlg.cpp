@@ -1,0 +1,122 @@
+#include "qt/dialogs/spkleuren_dlg.h"
+
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "qt/render/map_renderer.h"
+
+namespace korvane::dialogs {
+
+namespace {
+
+// Slots 0..4 are the normal colours of players 1 to 5, 5..9 their marked
+// colours, 10..19 the same for players 6 to 10 (not offered), 20 the
+// background.
+constexpr int kSwatchWidth = 32;
+constexpr int kSwatchHeight = 19;
+constexpr int kLiveNormalX = 33, kNewNormalX = 153, kLiveMarkedX = 249, kNewMarkedX = 374;
+
+bool IsMarked(int slot) {
+  return (slot >= 5 && slot < 10) || (slot >= 15 && slot < ColoursDialog::kBackgroundSlot);
+}
+
+int RowOf(int slot) {
+  return slot == ColoursDialog::kBackgroundSlot ? -1 : slot % 5;
+}
+
+std::uint32_t ToColourRef(const QColor& c) {
+  return ColourRef(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
+    : KorvaneDialog(parent, QStringLiteral("Change Colors"), 376, 219), model_(model) {
+  const DialogUnits& u = units();
+  auto box = [&](const QString& title, int left, int top, int right, int bottom) {
+    auto* b = new QGroupBox(title, this);
+    b->setGeometry(u.PX(left), u.PY(top), u.PX(right - left), u.PY(bottom - top));
+    return b;
+  };
+  box(QStringLiteral("Player colors"), 15, 40, 235, 76 + 28 * 4 + kSwatchHeight + 12);
+  box(QStringLiteral("Attack colors"), 240, 40, 420, 76 + 28 * 4 + kSwatchHeight + 12);
+  box(QStringLiteral("Background color, Oceans"), 15, 262, 235, 286 + kSwatchHeight + 12);
+  for (int x : {kLiveNormalX, kNewNormalX, kLiveMarkedX, kNewMarkedX}) {
+    const bool live = x == kLiveNormalX || x == kLiveMarkedX;
+    auto* caption = new QLabel(live ? QStringLiteral("Current") : QStringLiteral("New"), this);
+    caption->adjustSize();
+    caption->move(u.PX(x + kSwatchWidth / 2) - caption->width() / 2, u.PY(60));
+  }
+
+  for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot) {
+    auto* change = new QPushButton(QStringLiteral("Change"), this);
+    change->setObjectName(QStringLiteral("change%1").arg(slot));
+    change->setAutoDefault(false);
+    const QRect live = SwatchOf(slot, false);
+    const QRect fresh = SwatchOf(slot, true);
+    const int gap = fresh.left() - live.right();
+    const int w = std::min(gap - u.PX(16), std::max(u.PX(64), change->sizeHint().width()));
+    const int h = std::min(u.PY(26), change->sizeHint().height());
+    change->setGeometry(live.right() + (gap - w) / 2, live.center().y() - h / 2, w, h);
+    connect(change, &QPushButton::clicked, this, [this, slot] { Pick(slot); });
+    // Players 6 to 10 have their buttons, but this dialog offers only 1 to 5.
+    if (slot >= 10 && slot < ColoursDialog::kBackgroundSlot) change->hide();
+  }
+
+  QVBoxLayout* buttons = MakeButtonColumn(true);
+  restore_ = new QPushButton(QStringLiteral("Restore defaults"), this);
+  restore_->setObjectName(QStringLiteral("restore"));
+  restore_->setAutoDefault(false);
+  buttons->insertWidget(2, restore_);
+  connect(restore_, &QPushButton::clicked, this, [this] {
+    model_.RestoreDefaults();
+    update();
+  });
+  auto* column = new QWidget(this);
+  column->setLayout(buttons);
+  column->adjustSize();
+  const int columnX = u.PX(430);
+  column->move(columnX, u.PY(40));
+  FixSize({columnX + column->width() + u.PX(10), u.PY(286 + kSwatchHeight + 22)});
+}
+
+QPushButton* CSpkleurenDlg::changeButton(int slot) const {
+  return findChild<QPushButton*>(QStringLiteral("change%1").arg(slot));
+}
+
+QRect CSpkleurenDlg::SwatchOf(int slot, bool edited) const {
+  const DialogUnits& u = units();
+  const int row = RowOf(slot);
+  const int top = row < 0 ? 286 : 76 + 28 * row;
+  int x = edited ? kNewNormalX : kLiveNormalX;
+  if (IsMarked(slot)) x = edited ? kNewMarkedX : kLiveMarkedX;
+  return {u.PX(x), u.PY(top), u.PX(kSwatchWidth), u.PY(kSwatchHeight)};
+}
+
+void CSpkleurenDlg::paintEvent(QPaintEvent* event) {
+  KorvaneDialog::paintEvent(event);
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot) {
+    if (slot == 10) slot = ColoursDialog::kBackgroundSlot;
+    for (bool edited : {false, true}) {
+      p.setBrush(
+          QColor(FromColourRef(ColoursDialog::Of(edited ? model_.edited : model_.live, slot))));
+      p.drawRect(SwatchOf(slot, edited));
+    }
+  }
+}
+
+void CSpkleurenDlg::Pick(int slot) {
+  const QColor current(FromColourRef(ColoursDialog::Of(model_.edited, slot)));
+  const QColor picked = QColorDialog::getColor(current, this);
+  if (!picked.isValid()) return;  // the picker's Cancel
+  model_.Change(slot, ToColourRef(picked));
+  update();
+}
+
+}  // namespace korvane::dialogs

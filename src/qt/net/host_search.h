@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "core/platform/lan_transport.h"
+
+namespace korvane {
+
+// Looks for a hosting machine among the candidates, one after the other,
+// each probe bounded to a second, without blocking the window: the first that
+// accepts a connection is told "9999" and reported by Found; NotFound when
+// none did.
+class HostSearch final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HostSearch(QObject* parent = nullptr);
+  ~HostSearch() override;
+
+  void Start(std::vector<std::string> candidates, int port = kLanPort, int probeMs = 1000);
+  bool Running() const { return running_; }
+  // The neighbours of this machine's neighbour table that a search tries.
+  static std::vector<std::string> LocalCandidates();
+
+ signals:
+  void Found(const QString& host);
+  void NotFound();
+
+ private:
+  void TryNext();
+  void Failed();
+
+  std::vector<std::string> candidates_;
+  std::size_t next_ = 0;
+  int port_ = kLanPort;
+  int probeMs_ = 1000;
+  bool running_ = false;
+  QPointer<QTcpSocket> probe_;
+  QTimer bound_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <array>
+
+#include "core/platform/lan_transport.h"
+
+namespace korvane {
+
+// The LAN connections on Qt's sockets: non-blocking, on the thread that owns
+// this object (the window's), each event handed to LanEvents as it comes.
+// The owner delivers them no sooner than the core may take them.
+class QtLanTransport final : public QObject, public LanTransport {
+  Q_OBJECT
+
+ public:
+  explicit QtLanTransport(QObject* parent = nullptr);
+  ~QtLanTransport() override;
+
+  void SetEvents(LanEvents* events) { events_ = events; }
+  // The port actually listened on (Listen(0) takes any free one).
+  int ListeningPort() const;
+  // Whether any connection is still up (a peer that closed its end is gone).
+  bool AnyConnected() const;
+
+  bool Listen(int port) override;
+  void StopListening() override;
+  bool Accept(int slot) override;
+  void Connect(int slot, const std::string& host, int port) override;
+  bool Send(int slot, std::string_view bytes) override;
+  void Close(int slot) override;
+
+ private:
+  void Adopt(int slot, QTcpSocket* socket);
+  void Drop(int slot);
+
+  LanEvents* events_ = nullptr;
+  QTcpServer server_;
+  std::array<QPointer<QTcpSocket>, kLanSlots + 1> sockets_{};
+};
+
+}  // namespace korvane

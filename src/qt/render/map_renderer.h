@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+#include "core/maps/label_layout.h"
+#include "qt/render/flood_fill.h"
+
+namespace korvane {
+
+struct Game;
+
+// The 20 player colours, 0x00BBGGRR as the settings file keeps them, in
+// this order: normal 1-5, marked 1-5, normal 6-10, marked 6-10.
+struct PlayerColours {
+  std::array<std::uint32_t, 20> values;
+
+  static PlayerColours Defaults();
+  QRgb Normal(int player) const;
+  QRgb Marked(int player) const;
+};
+
+constexpr std::uint32_t ColourRef(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+QRgb FromColourRef(std::uint32_t c);
+
+struct DisplayOptions {
+  bool solidBackground = false;
+  std::uint32_t backgroundColour = ColourRef(0, 64, 64);
+  bool smilies = false;
+  ScreenLayout layout = ScreenLayout::Large;
+  bool largeMetrics = false;
+};
+
+inline constexpr QRgb kBorderColour = 0xFF0000FFu;     // (0, 0, 255)
+inline constexpr QRgb kHiddenColour = 0xFF404040u;     // (64, 64, 64)
+inline constexpr QRgb kLabelTextColour = 0xFF000040u;  // (0, 0, 64)
+
+// The off-screen picture of the map window: composed map, territory colours
+// and labels, the player list. Reads the game; changes none of it.
+class MapRenderer {
+ public:
+  MapRenderer();
+
+  DisplayOptions options;
+  PlayerColours colours = PlayerColours::Defaults();
+
+  const QImage& image() const { return image_; }
+  bool imageStale() const { return stale_; }
+
+  void MarkImageStale() { stale_ = true; }
+  // Rebuilds the image from the pictures when stale; returns whether it did.
+  bool PaintMap(const Game& game);
+  // The rebuild itself: background, mask with AND, picture with XOR, labels.
+  void Rebuild(const Game& game);
+
+  void DrawLabel(const Game& game, int territory, std::int32_t armies, std::int32_t owner,
+                 bool marked);
+  void RedrawAllLabels(const Game& game);
+  void RedrawPlayerList(const Game& game);
+
+  // Whether territory t is drawn grey under the hiding rule.
+  static bool IsHiddenFor(const Game& game, std::int32_t owner);
+
+ private:
+  LabelContext Context(const Game& game) const;
+  void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
+  void DrawFace(QPoint at, const QImage& face, bool onLand);
+
+  QImage image_;
+  QImage base_;  // the composed picture before any territory or list was drawn
+  QImage mask_;
+  QImage background_;
+  std::array<QImage, 5> faces_;
+  QImage faceMask_;
+  QImage ring_;
+  FloodFiller filler_;
+  bool stale_ = true;
+};
+
+// The font of the territory labels, and one label text as DrawLabel lays it
+// down: black on white, the text's origin at the stencil's top left.
+QFont LabelFont(ScreenLayout layout, bool underline);
+QImage LabelStencil(const QString& text, const QFont& font);
+
+// The picture pair of a map and layout, from the embedded resources.
+QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask);
+
+}  // namespace korvane

@@ -1,0 +1,180 @@
+#include "qt/view/icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kSize = 16;
+
+void Page(QPainter& p) {
+  QPainterPath sheet;
+  sheet.moveTo(3.5, 1.5);
+  sheet.lineTo(10.5, 1.5);
+  sheet.lineTo(13.5, 4.5);
+  sheet.lineTo(13.5, 14.5);
+  sheet.lineTo(3.5, 14.5);
+  sheet.closeSubpath();
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawPath(sheet);
+  p.setBrush(QColor(200, 200, 200));
+  p.drawPolygon(QPolygonF({{10.5, 1.5}, {10.5, 4.5}, {13.5, 4.5}}));
+  p.setPen(QColor(150, 150, 170));
+  for (int y = 7; y <= 12; y += 2) p.drawLine(5, y, 11, y);
+}
+
+void Folder(QPainter& p) {
+  p.setPen(QPen(QColor(120, 90, 20), 1));
+  p.setBrush(QColor(230, 190, 80));
+  p.drawPolygon(
+      QPolygonF({{0.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {13.5, 5.5}, {13.5, 13.5}, {0.5, 13.5}}));
+  p.setBrush(QColor(250, 215, 110));
+  p.drawPolygon(QPolygonF({{2.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {0.5, 13.5}}));
+}
+
+void Disk(QPainter& p) {
+  p.setPen(QPen(QColor(20, 30, 80), 1));
+  p.setBrush(QColor(50, 80, 170));
+  p.drawRect(QRectF(1.5, 1.5, 13, 13));
+  p.setBrush(QColor(235, 235, 235));
+  p.drawRect(QRectF(4.5, 1.5, 7, 5));
+  p.fillRect(QRectF(9, 2.5, 2, 3), QColor(50, 80, 170));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3.5, 9.5, 9, 5));
+}
+
+void Cross(QPainter& p) {
+  p.setPen(QPen(QColor(200, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+  p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+}
+
+void CardsPicture(QPainter& p) {
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.save();
+  p.translate(7, 9);
+  p.rotate(-15);
+  p.setBrush(QColor(245, 240, 220));
+  p.drawRoundedRect(QRectF(-5.5, -6.5, 8, 11), 1.5, 1.5);
+  p.restore();
+  p.save();
+  p.translate(9, 8);
+  p.rotate(12);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(-3.5, -6.5, 8, 11), 1.5, 1.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(190, 30, 30));
+  p.drawEllipse(QPointF(0.5, -1), 2, 2);
+  p.restore();
+}
+
+void Arrow(QPainter& p) {
+  p.setPen(QPen(QColor(20, 60, 140), 1));
+  p.setBrush(QColor(70, 130, 220));
+  p.drawPolygon(QPolygonF(
+      {{1.5, 6.5}, {8.5, 6.5}, {8.5, 2.5}, {14.5, 8}, {8.5, 13.5}, {8.5, 9.5}, {1.5, 9.5}}));
+}
+
+void Plus(QPainter& p) {
+  p.setPen(QPen(QColor(20, 100, 20), 1));
+  p.setBrush(QColor(60, 170, 60));
+  p.drawPolygon(QPolygonF({{6.5, 1.5},
+                           {9.5, 1.5},
+                           {9.5, 6.5},
+                           {14.5, 6.5},
+                           {14.5, 9.5},
+                           {9.5, 9.5},
+                           {9.5, 14.5},
+                           {6.5, 14.5},
+                           {6.5, 9.5},
+                           {1.5, 9.5},
+                           {1.5, 6.5},
+                           {6.5, 6.5}}));
+}
+
+void GlobeWithArrow(QPainter& p) {
+  p.setPen(QPen(QColor(20, 60, 120), 1));
+  p.setBrush(QColor(90, 160, 230));
+  p.drawEllipse(QRectF(0.5, 3.5, 11, 11));
+  p.setBrush(QColor(60, 150, 60));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QRectF(2.5, 6, 4, 3.5));
+  p.drawEllipse(QRectF(6, 9.5, 3.5, 3));
+  p.setPen(QPen(QColor(20, 60, 120), 0.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(3.5, 3.5, 5, 11));
+  p.drawLine(QPointF(0.5, 9), QPointF(11.5, 9));
+  p.setPen(QPen(QColor(200, 30, 30), 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(7, 7), QPointF(13.5, 1.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 30, 30));
+  p.drawPolygon(QPolygonF({{15.5, 0}, {15.5, 5.5}, {10, 0}}));
+}
+
+void GreenTriangle(QPainter& p) {
+  p.setPen(QPen(QColor(10, 90, 10), 1));
+  p.setBrush(QColor(40, 180, 40));
+  p.drawPolygon(QPolygonF({{4.5, 2.5}, {13.5, 8}, {4.5, 13.5}}));
+}
+
+}  // namespace
+
+QIcon CommandIconOf(CommandIcon icon) {
+  if (icon == CommandIcon::None) return {};
+  QIcon result;
+  for (const qreal scale : {1.0, 2.0}) {
+    QPixmap pixmap(static_cast<int>(kSize * scale), static_cast<int>(kSize * scale));
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (icon) {
+      case CommandIcon::New:
+        Page(p);
+        break;
+      case CommandIcon::Open:
+        Folder(p);
+        break;
+      case CommandIcon::Save:
+        Disk(p);
+        break;
+      case CommandIcon::Cancel:
+        Cross(p);
+        break;
+      case CommandIcon::Cards:
+        CardsPicture(p);
+        break;
+      case CommandIcon::Move:
+        Arrow(p);
+        break;
+      case CommandIcon::Add:
+        Plus(p);
+        break;
+      case CommandIcon::Attack:
+        GlobeWithArrow(p);
+        break;
+      case CommandIcon::Next:
+        GreenTriangle(p);
+        break;
+      case CommandIcon::None:
+        break;
+    }
+    p.end();
+    result.addPixmap(pixmap);
+  }
+  return result;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QString(":/icons/korvane-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace korvane

@@ -1,0 +1,107 @@
+// korvane-dialog NAME [--large]: shows one dialog filled with sample values,
+// so its layout can be looked at under any font, scale and style.
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "core/files/colours_dialog.h"
+#include "core/files/scores.h"
+#include "core/playback/army_prompt.h"
+#include "core/state/game_state.h"
+#include "core/window_model/card_views.h"
+#include "qt/dialogs/about_dlg.h"
+#include "qt/dialogs/attackhelp_dlg.h"
+#include "qt/dialogs/ckaart_dlg.h"
+#include "qt/dialogs/dialogs.h"
+#include "qt/dialogs/help_window.h"
+
+using namespace korvane;
+
+namespace {
+
+GameState SampleGame(int players) {
+  GameState s;
+  s.playerCount = players;
+  s.currentPlayer = 1;
+  s.playerNames[1] = "Annemarie Verhoeven";
+  for (int p = 2; p <= players; ++p) s.playerNames[p] = ComputerPlayerName(p);
+  s.players[1].cards = {2, 1, 2, 1};
+  s.players[2].cards = {1, 0, 0, 0};
+  s.players[3].cards = {0, 2, 1, 0};
+  return s;
+}
+
+int Show(const std::string& name) {
+  if (name == "kind") return dialogs::AskGameKind(nullptr, 1).value_or(-1);
+  if (name == "options")
+    return dialogs::AskGameOptions(nullptr, {0, 1, true, false}, false) ? 0 : 1;
+  if (name == "options-lan") return dialogs::AskGameOptions(nullptr, {}, true) ? 0 : 1;
+  if (name == "attackhelp") return dialogs::CAttackhelpDlg(nullptr).exec();
+  if (name == "computers") return dialogs::AskComputerPlayers(nullptr, false, 1).value_or(-1);
+  if (name == "computers810") return dialogs::AskComputerPlayers(nullptr, true, 0).value_or(-1);
+  if (name == "map") return dialogs::AskMap(nullptr, 0).value_or(-1);
+  if (name == "name") return dialogs::AskName(nullptr, "Player Two, what is your name ?") ? 0 : 1;
+  if (name == "host") return dialogs::AskHostName(nullptr, "") ? 0 : 1;
+  if (name == "armies") {
+    return std::stoi(*dialogs::AskArmyChoice(nullptr, ArmyChoices(false, 0, 40)));
+  }
+  if (name == "scores") {
+    ScoreTable table;
+    ScoreEntry e{"Annemarie Verhoeven", "Dec1720261042", 123};
+    table.categories[1][1] = e;
+    e.losses = 45;
+    e.name = "pc III";
+    table.categories[1][2] = e;
+    ScoresDialog d;
+    d.table = &table;
+    d.scoresTitle = "3 players, Dice-like ,  World";
+    d.scoresOptions = "hidden territories  capital cities";
+    d.FillList();
+    dialogs::ShowScores(nullptr, d);
+    return 0;
+  }
+  if (name == "trade") {
+    return dialogs::AskTradeChoice(nullptr, TradeViewOf(GenerateTradeOptions(2, 2, 0, 1)), 1)
+        .value_or(-1);
+  }
+  if (name == "overview" || name == "overview10") {
+    const GameState s = SampleGame(name == "overview" ? 5 : 10);
+    dialogs::ShowCardsOverview(nullptr, CardsOverviewOf(s, DefaultPlayerColours()));
+    return 0;
+  }
+  if (name == "cardwindow") {
+    const GameState s = SampleGame(5);
+    dialogs::CardWindow window(nullptr);
+    window.Open(CardWindowOf(s, {{2, 2, 0, 1}, 15, 3}, DefaultPlayerColours()));
+    return QApplication::exec();
+  }
+  if (name == "colours") {
+    ColoursDialog d{ColourSet{}};
+    d.Change(1, Rgb(200, 0, 200));
+    return dialogs::AskColours(nullptr, d) ? 0 : 1;
+  }
+  if (name == "about") return dialogs::ShowAbout(nullptr), 0;
+  if (name == "help" || name.starts_with("help:")) {
+    dialogs::HelpWindow* help = dialogs::HelpWindow::ShowFor(nullptr);
+    if (name.size() > 5) {
+      help->browser()->setSource(
+          QUrl(QStringLiteral("qrc:/help/") + QString::fromStdString(name.substr(5))));
+    }
+    return QApplication::exec();
+  }
+  std::fprintf(stderr,
+               "usage: korvane-dialog kind|options|options-lan|attackhelp|computers|computers810|"
+               "map|name|host|armies|scores|trade|overview|overview10|cardwindow|colours|about|"
+               "help|help:PAGE.html\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) return Show("");
+  return Show(argv[1]);
+}

@@ -1,0 +1,203 @@
+// korvane-sim: plays computers-only games headless, checks the board's
+// bookkeeping after every turn and reports one line per game.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ai/self_play.h"
+#include "core/game.h"
+#include "core/rules/invariants.h"
+#include "tools/sim/seed_clock.h"
+#include "tools/sim/sim_ui.h"
+#ifdef KORVANE_LAN_SIM
+#include "tools/sim/lan_sim.h"
+#endif
+#include "core/turns/new_game.h"
+#include "core/turns/timer_tick.h"
+
+using namespace korvane;
+
+namespace {
+
+struct Options {
+  std::string map = "world";
+  long games = 1;
+  long long seed = 1;
+  // Long enough for ordinary long games (a finished World 2 game takes about
+  // 6,300 turns); a game still going at the limit is reported unfinished.
+  long maxTurns = 40000;
+  bool transcript = false;
+  bool signature = false;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
+               "[--max-turns T] [--transcript]\n"
+               "       korvane-sim --signature\n");
+  return 2;
+}
+
+bool ParseNumber(const char* text, long long& out, long long least) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || v < least) return false;
+  out = v;
+  return true;
+}
+
+int MapChoice(const std::string& map) {
+  if (map == "world") return 0;
+  if (map == "europe") return 1;
+  if (map == "world2") return 2;
+  return -1;
+}
+
+int TurnsPlayed(const GameState& s) {
+  int n = 0;
+  for (int p = 1; p <= kMaxPlayers; ++p) n += s.turnsTaken[p];
+  return n;
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const std::size_t i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+// The behaviour signature: a fixed set of games over every map, both attack
+// modes and capitals on and off, each bounded so the whole run takes seconds.
+// The hash covers every entry the computers recorded, so any change of a
+// decision changes it.
+constexpr int kSignatureTurns = 3000;
+
+std::uint64_t Signature() {
+  std::uint64_t hash = kActionHashStart;
+  std::uint32_t seed = 1;
+  for (const MapId map : {MapId::World, MapId::Europe, MapId::World2}) {
+    for (const AttackMode attack : {AttackMode::DiceLike, AttackMode::OneForOne}) {
+      for (const bool capitals : {false, true}) {
+        Game game;
+        SimUi ui(game, static_cast<int>(map), false);
+        SeededRandom random(seed);
+        SeedClock clock(seed);
+        game.ui = &ui;
+        game.random = &random;
+        game.clock = &clock;
+        DealSelfPlayGame(game, map, map == MapId::World2 ? 10 : 5, seed, capitals);
+        game.state.attackMode = attack;
+        game.state.computerAttackMargin = attack == AttackMode::OneForOne ? 3 : 2;
+        for (int turn = 0; turn < kSignatureTurns && PlaySelfPlayTurn(game, &hash); ++turn) {
+        }
+        ++seed;
+      }
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef KORVANE_LAN_SIM
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--lan-joiners") == 0) return RunLanSim(argc, argv);
+  }
+#endif
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long v = 0;
+    const bool has_value = i + 1 < argc;
+    if (arg == "--signature") {
+      o.signature = true;
+    } else if (arg == "--transcript") {
+      o.transcript = true;
+    } else if (arg == "--map" && has_value) {
+      o.map = argv[++i];
+      if (MapChoice(o.map) < 0) return Usage();
+    } else if (arg == "--games" && has_value && ParseNumber(argv[++i], v, 1)) {
+      o.games = static_cast<long>(v);
+    } else if (arg == "--seed" && has_value && ParseNumber(argv[++i], v, 0)) {
+      o.seed = v;
+    } else if (arg == "--max-turns" && has_value && ParseNumber(argv[++i], v, 1)) {
+      o.maxTurns = static_cast<long>(v);
+    } else {
+      return Usage();
+    }
+  }
+
+  if (o.signature) {
+    if (argc != 2) return Usage();  // the set of games is fixed
+    std::printf("signature %016llx\n", static_cast<unsigned long long>(Signature()));
+    return 0;
+  }
+
+  std::vector<double> turn_ms;
+  double overall_max = 0.0;
+  long finished = 0, unfinished = 0, violations = 0;
+  for (long i = 0; i < o.games; ++i) {
+    const long long seed = o.seed + i;
+    Game game;
+    SimUi ui(game, MapChoice(o.map), o.transcript);
+    SeededRandom random(static_cast<std::uint32_t>(seed));
+    SeedClock clock(seed);
+    game.ui = &ui;
+    game.random = &random;
+    game.clock = &clock;
+    game.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
+    ResetGame(game);
+    if (o.transcript) std::printf("game %ld\n", i);
+    NewGame(game);
+
+    double game_max = 0.0;
+    int turns = 0;
+    while (!game.state.gameOver && turns < o.maxTurns) {
+      const int before = TurnsPlayed(game.state);
+      const bool won_before = game.state.gameWon;
+      const auto start = std::chrono::steady_clock::now();
+      OnTimerTick(game);
+      const auto stop = std::chrono::steady_clock::now();
+      // The winning turn ends the game before it is counted in turnsTaken.
+      const bool turn_played =
+          TurnsPlayed(game.state) != before || (!won_before && game.state.gameWon);
+      if (!turn_played) continue;
+      ++turns;
+      const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+      turn_ms.push_back(ms);
+      game_max = std::max(game_max, ms);
+      for (const std::string& v : InvariantViolations(game)) {
+        ++violations;
+        std::fprintf(stderr, "game %ld turn %d: %s\n", i, turns, v.c_str());
+      }
+      if (game.state.gameWon) {
+        // Let the end of the game play out.
+        while (!game.state.gameOver) OnTimerTick(game);
+      }
+    }
+    int winner = 0;
+    if (game.state.gameWon) {
+      for (int p = 1; p <= game.state.playerCount; ++p) {
+        if (game.state.players[p].territoryCountOwned == game.state.territoryCount) winner = p;
+      }
+    }
+    winner != 0 ? ++finished : ++unfinished;
+    overall_max = std::max(overall_max, game_max);
+    std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i, seed,
+                o.map.c_str(), winner, turns, game_max);
+    std::fflush(stdout);
+  }
+  std::printf(
+      "summary games %ld finished %ld unfinished %ld violations %ld median-turn-ms %.3f "
+      "p99-turn-ms %.3f max-turn-ms %.3f\n",
+      o.games, finished, unfinished, violations, Percentile(turn_ms, 0.5),
+      Percentile(turn_ms, 0.99), overall_max);
+  // Endless games are the computer player's own behaviour, not a fault.
+  return violations == 0 ? 0 : 1;
+}

@@ -1,0 +1,243 @@
+#include "core/files/scores.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/files/file_fixtures.h"
+#include "core/state/game_state.h"
+#include "support/fake_services.h"
+#include "support/fake_ui.h"
+
+namespace korvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::SetInt32At;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(ScoresDialog, ButtonsBrowseWorldAndEuropeWithoutCapitals) {
+  struct Case {
+    int from;
+    bool next;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{1, true, 2}, Case{12, true, 25}, Case{36, true, 36}, Case{50, true, 36},
+        Case{25, false, 12}, Case{1, false, 1}, Case{14, false, 12}, Case{26, false, 25},
+        Case{50, false, 36}, Case{40, false, 36}}) {
+    ScoresDialog dialog;
+    dialog.shownScoreCategory = c.from;
+    c.next ? dialog.NextCategory() : dialog.PreviousCategory();
+    EXPECT_EQ(dialog.shownScoreCategory, c.expected) << c.from << (c.next ? " >" : " <");
+  }
+}
+
+TEST(ScoresDialog, HeaderLinesOfACategory) {
+  struct Case {
+    int category;
+    const char* title;
+    const char* options;
+  };
+  for (const Case& c : {
+           Case{1, "3 players, Dice-like,  World", ""},
+           Case{4, "4 players, 1-for-1,  World", ""},
+           Case{12, "5 players, 1-for-1,  World", "hidden territories  "},
+           Case{25, "3 players, Dice-like,  Europe", ""},
+           Case{45, "4 players, Dice-like,  Europe", "hidden territories  capital cities"},
+           Case{61, "8 players, Dice-like,  World 2", "capital cities"},
+           Case{72, "10 players, 1-for-1,  World 2", "hidden territories  capital cities"},
+       }) {
+    EXPECT_EQ(ScoresTitleOfCategory(c.category), c.title) << c.category;
+    EXPECT_EQ(ScoresOptionsOfCategory(c.category), c.options) << c.category;
+  }
+}
+
+struct ScoresFileTest : ::testing::Test {
+  TempFolder folder;
+  FakeUi ui;
+  FakeClock clock;
+  std::filesystem::path path = folder / "Korscores.dat";
+  ScoresFile scores{path, ui, clock};
+  GameState state;
+
+  ScoresFileTest() {
+    state.currentMap = MapId::Europe;
+    state.playerCount = 4;
+    state.currentPlayer = 1;
+    state.playerNames[1] = "Anna";
+    state.players[1].losses = 17;
+    state.players[3].losses = 30;
+  }
+};
+
+TEST_F(ScoresFileTest, MissingFileIsCreatedEmpty) {
+  scores.LoadScores();
+  const std::vector<std::uint8_t> bytes = ReadBytes(path);
+  EXPECT_EQ(bytes, ScoreTableImage(ScoreTable{}));
+  EXPECT_EQ(bytes.size(), 51392u);
+  EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(ScoresFileTest, DamagedFileIsKeptAsideOnceAndANewOneStartedWithWhatItHeld) {
+  ScoreTable table;
+  RecordScore(table, 1, "Old", "Jan0120260900", 9);
+  RecordScore(table, 2, "Gone", "Jan0120260900", 4);
+  const std::vector<std::uint8_t> whole = ScoreTableImage(table);
+  std::vector<std::uint8_t> negative = whole;
+  SetInt32At(negative, 704 * 2 + 44 + 40, -4);  // Gone's losses
+  std::vector<std::uint8_t> longer = whole;
+  longer.push_back(0);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool gone;  // whether Gone's entry is lost to the damage
+  };
+  for (const Case& c :
+       {Case{"short", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 1000), true},
+        Case{"one byte too long", longer, false}, Case{"negative losses", negative, true}}) {
+    std::filesystem::remove(folder / "Korscores.dat.damaged");
+    ui.errors.clear();
+    WriteBytes(path, c.bytes);
+
+    scores.LoadScores();
+    scores.LoadScores();
+    EXPECT_EQ(ui.errors,
+              std::vector<std::string>{path.string() +
+                                       " is damaged; it was kept as "
+                                       "Korscores.dat.damaged and a new one was started."})
+        << c.what;
+    EXPECT_EQ(ReadBytes(folder / "Korscores.dat.damaged"), c.bytes) << c.what;
+    ScoreTable expected = table;
+    if (c.gone) expected.categories[2][1] = ScoreEntry{};
+    EXPECT_EQ(scores.table(), expected) << c.what;
+    EXPECT_EQ(ReadBytes(path), ScoreTableImage(expected)) << c.what;
+  }
+}
+
+TEST_F(ScoresFileTest, DamageFoundAtAWinIsKeptAsideAndTheWinRecorded) {
+  WriteBytes(path, std::vector<std::uint8_t>(300, 0));
+  scores.RecordWin(state, 1);
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_EQ(ReadBytes(folder / "Korscores.dat.damaged").size(), 300u);
+  EXPECT_EQ(ReadScoreTable(ReadBytes(path)).categories[27][1].name, "Anna");
+
+  // A game that fits no category records nothing but keeps the promise of a
+  // new file.
+  WriteBytes(path, std::vector<std::uint8_t>(300, 0));
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 6, AttackMode::DiceLike, 3));
+  EXPECT_EQ(ReadBytes(path), ScoreTableImage(ScoreTable{}));
+  EXPECT_EQ(ReadBytes(folder / "Korscores.dat.2.damaged").size(), 300u);
+}
+
+// Two running copies of the program (a LAN host and a joiner share the data
+// folder) record wins at the same time: every win is kept.
+TEST_F(ScoresFileTest, WinsOfTwoProcessesAtOnceAreAllKept) {
+  scores.LoadScores();
+  constexpr int kRounds = 5;
+  std::vector<pid_t> children;
+  for (MapId map : {MapId::World, MapId::Europe}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FakeUi own_ui;
+      FakeClock own_clock;
+      ScoresFile own(path, own_ui, own_clock);
+      GameState s;
+      s.currentMap = map;
+      bool all = true;
+      // Each round fills one more entry of each of the map's 24 categories.
+      for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < 24; ++k) {
+          s.capitalCities = k >= 12;
+          s.hiddenTerritories = k % 12 >= 6;
+          const int players = 3 + k % 6 / 2;
+          const AttackMode mode = k % 2 == 0 ? AttackMode::DiceLike : AttackMode::OneForOne;
+          all = own.RecordScore(s, "Child", players, mode, 1 + round) && all;
+        }
+      }
+      _exit(all && own_ui.errors.empty() ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const ScoreTable t = ReadScoreTable(ReadBytes(path));
+  for (int c = 1; c <= 48; ++c) {
+    for (int e = 1; e <= score_layout::kEntries; ++e) {
+      EXPECT_EQ(t.categories[c][e].losses, e <= kRounds ? e : 0) << c << " " << e;
+    }
+  }
+}
+
+TEST_F(ScoresFileTest, WinsAreRecordedInTheGamesCategoryFromTheFileAsItIsNow) {
+  scores.RecordWin(state, 1);  // Europe, 4 players, Dice-like: category 27
+  // Another run of the program records a win meanwhile.
+  ScoreTable other = ReadScoreTable(ReadBytes(path));
+  RecordScore(other, 27, "Elsewhere", "Jan0120260900", 5);
+  WriteBytes(path, ScoreTableImage(other));
+
+  state.playerNames[3] = "pc III";
+  clock.time = {2027, 2, 3, 4, 5, 6};
+  scores.RecordWin(state, 3);
+
+  const ScoreTable& t = scores.table();
+  EXPECT_EQ(t.categories[27][1], (ScoreEntry{"Anna", "Dec1820261130", 17}));
+  EXPECT_EQ(t.categories[27][3], (ScoreEntry{"pc III", "Feb0320270405", 30}));
+  EXPECT_EQ(ReadScoreTable(ReadBytes(path)), t);
+}
+
+TEST_F(ScoresFileTest, SomeGamesAreNotRecorded) {
+  state.gameKind = GameKind::ComputersOnly;
+  scores.RecordWin(state, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  state.gameKind = GameKind::SinglePlayer;
+  state.playerCount = 6;
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 6, AttackMode::DiceLike, 3));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ScoresFileTest, UnreadableFileIsReportedAndNeverReplaced) {
+  std::filesystem::create_directories(path / "keep");
+  scores.LoadScores();
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_FALSE(scores.RecordScore(state, "Anna", 4, AttackMode::DiceLike, 3));
+  EXPECT_EQ(ui.errors.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
+}
+
+TEST_F(ScoresFileTest, ScoresCommandOpensOnTheCurrentSettings) {
+  state.hiddenTerritories = true;
+  state.capitalCities = true;
+  scores.RecordWin(state, 1);  // category 24 + 12 + 6 + 2 + 1 = 45
+  scores.ShowScores(state);
+
+  EXPECT_EQ(ui.scoresShown, 1);
+  ScoresDialog& d = scores.dialog();
+  EXPECT_EQ(d.shownScoreCategory, 45);
+  EXPECT_EQ(d.scoresTitle, "4 players, Dice-like ,  Europe");
+  EXPECT_EQ(d.scoresOptions, "hidden territories  capital cities");
+  EXPECT_EQ(d.scoresLosses, "   17");
+  EXPECT_EQ(d.lines, std::vector<std::string>{"   17  Dec182026  Anna"});
+
+  // Settings that fit no category leave the last one shown.
+  state.playerCount = 6;
+  state.attackMode = AttackMode::OneForOne;
+  state.currentMap = MapId::World2;
+  scores.ShowScores(state);
+  EXPECT_EQ(d.shownScoreCategory, 45);
+  EXPECT_EQ(d.scoresTitle, "1-for-1,  World 2");
+
+  d.PreviousCategory();  // the buttons leave the capital-city categories at once
+  EXPECT_EQ(d.shownScoreCategory, 36);
+  EXPECT_EQ(d.scoresTitle, "5 players, 1-for-1,  Europe");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,211 @@
+#include "core/window_model/commands.h"
+
+#include <gtest/gtest.h>
+
+#include "core/files/file_fixtures.h"
+#include "core/files/settings.h"
+#include "core/playback/queues.h"
+#include "core/turns/status_panes.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+using enum CommandId;
+
+struct CommandsFixture : ::testing::Test {
+  TestGame g;
+  testing::TempFolder folder;
+  SettingsFile settings;
+  CommandContext context;
+
+  CommandsFixture() {
+    settings.path = folder / "KorSettings.dat";
+    settings.values = DefaultSettings(1280, folder.path());
+    context.settings = &settings;
+    context.screenWidth = 1280;
+  }
+  CommandStatus Status(CommandId id) const { return StatusOf(g.game, context, id); }
+};
+
+TEST_F(CommandsFixture, EachTurnAndFileCommandFollowsItsOwnFlag) {
+  const std::pair<CommandId, bool CommandState::*> flags[] = {
+      {NewGame, &CommandState::newGame},
+      {Open, &CommandState::open},
+      {Save, &CommandState::save},
+      {SaveAs, &CommandState::saveAs},
+      {Cancel, &CommandState::cancel},
+      {Cards, &CommandState::cards},
+      {Move, &CommandState::move},
+      {Add, &CommandState::add},
+      {Attack, &CommandState::attack},
+      {SpeedSlow, &CommandState::speedSlow},
+      {SpeedFast, &CommandState::speedFast},
+      {SpeedVeryFast, &CommandState::speedFast},
+      {SpeedFastest, &CommandState::speedFast},
+      {MapWorld, &CommandState::mapMenu},
+      {MapEurope, &CommandState::mapMenu},
+      {MapWorld2, &CommandState::mapMenu},
+  };
+  for (const auto& [id, flag] : flags) {
+    for (const bool on : {false, true}) {
+      g.state.commands = CommandState{};
+      g.state.commands.*flag = on;
+      EXPECT_EQ(Status(id).enabled, on) << static_cast<int>(id);
+    }
+  }
+}
+
+TEST_F(CommandsFixture, NextPlayerWaitsForBothQueues) {
+  g.state.commands.nextPlayer = true;
+  EXPECT_TRUE(Status(NextPlayer).enabled);
+  AddMessage(g.game, "still to show");
+  EXPECT_FALSE(Status(NextPlayer).enabled);
+  g.game.messages.Clear();
+  QueuePause(g.game);
+  EXPECT_FALSE(Status(NextPlayer).enabled);
+}
+
+TEST_F(CommandsFixture, SavingWaitsForTheRecordedMovesToPlay) {
+  g.state.commands.save = g.state.commands.saveAs = true;
+  QueueAction(g.game, ActionKind::ComputerPlacement, 2);
+  EXPECT_FALSE(Status(Save).enabled);
+  EXPECT_FALSE(Status(SaveAs).enabled);
+  g.game.actions.Clear();
+  EXPECT_TRUE(Status(Save).enabled);
+  EXPECT_TRUE(Status(SaveAs).enabled);
+}
+
+TEST_F(CommandsFixture, SpeedCheckMarks) {
+  struct Case {
+    GameSpeed speed;
+    bool slow, fast, veryFast, fastest;
+  };
+  const Case cases[] = {{GameSpeed::Slow, true, false, false, false},
+                        {GameSpeed::Fast, false, true, false, false},
+                        {GameSpeed::VeryFast, false, false, true, false},
+                        {GameSpeed::Fastest, false, false, false, true}};
+  for (const Case& c : cases) {
+    g.state.gameSpeed = ToSpeedFlags(c.speed);
+    EXPECT_EQ(Status(SpeedSlow).checked, c.slow);
+    EXPECT_EQ(Status(SpeedFast).checked, c.fast);
+    EXPECT_EQ(Status(SpeedVeryFast).checked, c.veryFast);
+    EXPECT_EQ(Status(SpeedFastest).checked, c.fastest);
+  }
+}
+
+TEST_F(CommandsFixture, VeryFastThenFastLeavesOnlyFastAndRestartsTheTimer) {
+  OnCommand(g.game, context, SpeedVeryFast);
+  EXPECT_EQ(g.ui.timerInterval, 384);
+  OnCommand(g.game, context, SpeedFast);
+  EXPECT_EQ(g.ui.timerInterval, 768);
+  EXPECT_TRUE(Status(SpeedFast).checked);
+  EXPECT_FALSE(Status(SpeedVeryFast).checked);
+  EXPECT_FALSE(Status(SpeedSlow).checked);
+  EXPECT_FALSE(Status(SpeedFastest).checked);
+  // The choice is kept in the settings file.
+  const SettingsImage written = MakeSettingsImage(settings.values);
+  const std::vector<std::uint8_t> bytes = testing::ReadBytes(settings.path);
+  ASSERT_EQ(bytes.size(), written.size());
+  EXPECT_EQ(bytes[settings_layout::kFast], 1);
+  EXPECT_EQ(bytes[settings_layout::kVeryFast], 0);
+}
+
+TEST_F(CommandsFixture, DisplayCommandsToggleRebuildQueueTheListAndWrite) {
+  for (const CommandId id : {Smilies, SolidBackground}) {
+    g.ui.imageStale = 0;
+    g.game.actions.Clear();
+    const bool before = Status(id).checked;
+    OnCommand(g.game, context, id);
+    EXPECT_NE(Status(id).checked, before);
+    EXPECT_EQ(g.ui.imageStale, 1);
+    ASSERT_EQ(g.game.actions.Count(), 1);
+    EXPECT_EQ(g.game.actions.entries[0].kind, static_cast<int>(ActionKind::CurrentPlayer));
+    EXPECT_TRUE(std::filesystem::exists(settings.path));
+  }
+}
+
+TEST_F(CommandsFixture, ScreenSizeCommandsNeedAWideScreen) {
+  EXPECT_TRUE(Status(ScreenLarge).checked);
+  OnCommand(g.game, context, ScreenSmall);
+  EXPECT_TRUE(Status(ScreenSmall).checked);
+  EXPECT_FALSE(Status(ScreenLarge).checked);
+  EXPECT_EQ(EffectiveLayout(settings.values, 1280), ScreenLayout::Small);
+
+  context.screenWidth = 1000;
+  EXPECT_FALSE(Status(ScreenLarge).enabled);
+  EXPECT_FALSE(Status(ScreenSmall).enabled);
+  OnCommand(g.game, context, ScreenLarge);  // refused: nothing changes
+  EXPECT_EQ(settings.values.screenLayout, ScreenLayout::Small);
+  settings.values.screenLayout = ScreenLayout::Large;
+  EXPECT_EQ(EffectiveLayout(settings.values, 1000), ScreenLayout::Small);
+}
+
+TEST_F(CommandsFixture, ChoosingTheCurrentMapChangesNothing) {
+  OnCommand(g.game, context, MapWorld);
+  EXPECT_EQ(g.ui.imageStale, 0);
+  OnCommand(g.game, context, MapEurope);
+  EXPECT_EQ(g.ui.imageStale, 1);
+  EXPECT_EQ(g.state.currentMap, MapId::Europe);
+  EXPECT_TRUE(Status(MapEurope).checked);
+  EXPECT_FALSE(Status(MapWorld).checked);
+}
+
+TEST_F(CommandsFixture, ACommandWhoseFlagIsOffDoesNothing) {
+  g.state.commands = CommandState{};
+  g.state.commands.mapMenu = false;
+  g.state.commands.speedFast = false;
+  const GameState before = g.state;
+  for (const CommandId id :
+       {Attack, Cancel, Move, Add, Cards, NextPlayer, Save, MapEurope, SpeedFastest}) {
+    OnCommand(g.game, context, id);
+  }
+  EXPECT_EQ(g.state.currentMap, before.currentMap);
+  EXPECT_EQ(g.state.phase, before.phase);
+  EXPECT_EQ(g.state.gameSpeed, before.gameSpeed);
+  EXPECT_TRUE(g.game.messages.Empty());
+  EXPECT_FALSE(std::filesystem::exists(settings.path));
+}
+
+TEST_F(CommandsFixture, AttackCommandStartsTheAttackPhase) {
+  g.state.commands.attack = true;
+  OnCommand(g.game, context, Attack);
+  EXPECT_EQ(g.state.phase, TurnPhase::AttackFrom);
+  EXPECT_TRUE(Status(Cancel).enabled);
+  EXPECT_FALSE(Status(Attack).enabled);
+}
+
+TEST_F(CommandsFixture, TheCloseQuestionAndItsGoodbye) {
+  g.ui.yesNoAnswers = {false, true};
+  EXPECT_FALSE(OnCloseRequest(g.game).close);
+  const CloseAnswer yes = OnCloseRequest(g.game);
+  EXPECT_TRUE(yes.close);
+  EXPECT_EQ(yes.quitNotice, 0);
+  EXPECT_EQ(g.ui.questions, (std::vector<std::string>(2, "Do you really want to quit ?")));
+
+  g.state.gameKind = GameKind::LanHost;
+  g.state.ownSeat = 1;
+  g.state.joinerCount = 1;
+  g.ui.yesNoAnswers = {true};
+  EXPECT_EQ(OnCloseRequest(g.game).quitNotice, 1);
+  EXPECT_EQ(g.ui.questions.back(), "This ends the LAN game for all players, quit anyway ?");
+}
+
+TEST(StatusPanes, CardsAndLosses) {
+  GameState s;
+  s.playerCount = 3;
+  s.snapshotPlayer = 1;
+  s.turnSnapshot[1].Cards(CardKind::Cavalry) = 2;
+  s.turnSnapshot[1].Cards(CardKind::Wild) = 1;
+  s.turnSnapshot[2].Cards(CardKind::Artillery) = 4;
+  EXPECT_EQ(CardsPaneText(s), "Cards : CCW   - 3 4 0");
+  s.humanCount = 2;  // two humans at one screen: no hand shown
+  EXPECT_EQ(CardsPaneText(s), "Cards :       - 3 4 0");
+  s.playerCount = 6;
+  EXPECT_EQ(CardsPaneText(s), "Cards :       -     ");
+  s.shownLosses = 42;
+  EXPECT_EQ(LossesPaneText(s), "Losses :     42");
+}
+
+}  // namespace
+}  // namespace korvane

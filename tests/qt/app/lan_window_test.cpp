@@ -1,0 +1,229 @@
+// A LAN game between two windows of one process over loopback TCP: the host
+// opens its lobby, the joiner types the host's address, F2 starts the game
+// and the host's initial placement is handed over to the joiner.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+#include "core/maps/label_layout.h"
+
+#include "core/net/lan_conversation.h"
+#include "core/net/lan_texts.h"
+#include "window_fixture.h"
+
+namespace korvane {
+namespace {
+
+// Answers every modal dialog as a player would: the computer-players
+// question with 2, an empty name with one, everything else with OK.
+class AnswerLanDialogs : public QObject {
+ public:
+  AnswerLanDialogs() { qApp->installEventFilter(this); }
+  ~AnswerLanDialogs() override { qApp->removeEventFilter(this); }
+  QStringList boxes;  // texts of the message boxes answered
+  QStringList boxTitles;
+  QList<QMessageBox::Icon> boxIcons;
+  QStringList shown;  // class names of every dialog, in order
+  // Dialogs this returns true for are cancelled instead.
+  std::function<bool(const QDialog&)> cancel = [](const QDialog&) { return false; };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (event->type() != QEvent::Show || !dialog || !dialog->isModal()) return false;
+    QPointer<QDialog> target(dialog);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+          if (!target) return;
+          shown << target->metaObject()->className();
+          if (cancel(*target)) {
+            target->reject();
+            return;
+          }
+          bool computers = false;
+          // The prompt stands in a read-only line of the name dialog.
+          for (const QLineEdit* edit : target->findChildren<QLineEdit*>()) {
+            computers = computers || edit->text().contains("computer players");
+          }
+          for (QLineEdit* edit : target->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->isReadOnly()) continue;
+            if (computers) edit->setText("2");
+            if (edit->text().isEmpty()) edit->setText("Ada");
+          }
+          if (auto* box = qobject_cast<QMessageBox*>(target.data())) {
+            boxes << box->text();
+            boxTitles << box->windowTitle();
+            boxIcons << box->icon();
+          }
+          target->accept();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
+
+struct Window {
+  QTemporaryDir folder;
+  std::unique_ptr<CMainFrame> frame;
+  Window() {
+    ProgramFolders folders;
+    folders.data = (folder.path() + "/data").toStdString();
+    folders.games = (folder.path() + "/games").toStdString();
+    frame = std::make_unique<CMainFrame>(folders, ScreenFacts{1280, 1024, false});
+    // The test is the timer.
+    view().playbackTimer().blockSignals(true);
+  }
+  MapView& view() { return frame->view(); }
+  GameState& s() { return view().game().state; }
+  bool Enabled(CommandId id) { return view().ActionOf(id)->isEnabled(); }
+  bool QueuesEmpty() { return view().game().actions.Empty() && view().game().messages.Empty(); }
+};
+
+// One timer step on every window, then the sockets' turn.
+void Step(std::initializer_list<Window*> windows) {
+  for (Window* w : windows) w->view().TimerTick();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(LanWindows, AHostAndAJoinerStartAGameAndHandTheFirstPlacementOver) {
+  AnswerLanDialogs answers;
+  Window host;
+  host.view().SetLanPort(0);  // any free port, never the game's own
+  host.view().game().dialogs.kind = 3;
+  host.view().RunCommand(CommandId::NewGame);
+  ASSERT_NE(host.view().lan(), nullptr);
+  const int port = host.view().LanListeningPort();
+  ASSERT_GT(port, 0);
+  ASSERT_NE(port, kLanPort);
+  EXPECT_EQ(host.s().statusText, lan_text::kWaitingForJoiners);
+
+  // F2 before anyone joined is refused, and the host may start over.
+  host.view().KeyPressed(KeyId::F2);
+  EXPECT_EQ(host.s().statusText, lan_text::kNobodyJoined);
+  EXPECT_TRUE(host.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(host.Enabled(CommandId::Open));
+
+  Window joiner;
+  joiner.view().SetLanPort(port);
+  joiner.view().game().dialogs.kind = 4;
+  joiner.view().game().dialogs.hostName = "127.0.0.1";
+  joiner.view().RunCommand(CommandId::NewGame);
+  ASSERT_NE(joiner.view().lan(), nullptr);
+  EXPECT_EQ(joiner.s().statusText, lan_text::kWaitingForHost);
+  EXPECT_EQ(joiner.view().game().dialogs.hostName, "127.0.0.1");
+  for (int i = 0; i < 400 && host.view().lan()->RegisteredPlayers() < 2; ++i) {
+    Step({&host, &joiner});
+  }
+  ASSERT_EQ(host.view().lan()->RegisteredPlayers(), 2);
+  EXPECT_EQ(host.s().statusText, lan_text::kPressF2);
+
+  // F2 asks for the computers (2 of them) and deals.
+  host.view().KeyPressed(KeyId::F2);
+  EXPECT_FALSE(host.view().lan()->WaitingForJoiners());
+  EXPECT_EQ(host.s().playerCount, 4);
+  EXPECT_FALSE(host.Enabled(CommandId::NewGame));
+  EXPECT_FALSE(host.Enabled(CommandId::Open));
+  for (int i = 0; i < 400 && joiner.s().setupRound == 0; ++i) Step({&host, &joiner});
+  ASSERT_NE(joiner.s().setupRound, 0);
+  EXPECT_EQ(joiner.s().ownSeat, 2);
+
+  // The host places its armies by clicking its weakest territory, until
+  // the placement goes to the joiner.
+  auto joinerPlaces = [&] {
+    return joiner.s().currentPlayer == 2 && joiner.s().phase == TurnPhase::InitialPlacement &&
+           joiner.QueuesEmpty();
+  };
+  for (int i = 0; i < 2000 && !joinerPlaces(); ++i) {
+    GameState& s = host.s();
+    if (host.QueuesEmpty() && s.currentPlayer == 1 && s.phase == TurnPhase::InitialPlacement) {
+      int weakest = 0;
+      for (int t = 1; t <= s.territoryCount; ++t) {
+        if (s.territories[t].owner != 1) continue;
+        if (weakest == 0 || s.territories[t].armies < s.territories[weakest].armies) weakest = t;
+      }
+      const MapPoint at = PointTablesFor(s.currentMap).click[static_cast<std::size_t>(weakest - 1)];
+      QTest::mouseClick(&host.view(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    }
+    Step({&host, &joiner});
+  }
+  ASSERT_TRUE(joinerPlaces());
+  for (int t = 1; t <= host.s().territoryCount; ++t) {
+    EXPECT_EQ(joiner.s().territories[t].owner, host.s().territories[t].owner) << t;
+    EXPECT_EQ(joiner.s().territories[t].armies, host.s().territories[t].armies) << t;
+  }
+  EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(" | ").toStdString();
+}
+
+// A joiner whose host does not answer learns it and may start again.
+TEST(LanWindows, AJoinWithoutAHostSaysSoAndLeavesNewAndOpen) {
+  AnswerLanDialogs answers;
+  QTcpServer closed;  // a port that surely has nobody listening once closed
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  const int port = closed.serverPort();
+  closed.close();
+  Window joiner;
+  joiner.view().SetLanPort(port);
+  joiner.view().game().dialogs.kind = 4;
+  joiner.view().game().dialogs.hostName = "127.0.0.1";
+  joiner.view().RunCommand(CommandId::NewGame);
+  for (int i = 0; i < 400 && !joiner.Enabled(CommandId::NewGame); ++i) Step({&joiner});
+  EXPECT_EQ(joiner.s().statusText, lan_text::kNoServer);
+  EXPECT_TRUE(joiner.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(joiner.Enabled(CommandId::Open));
+}
+
+// Cancel of the host-name dialog gives New and Open back, clears the pane
+// and starts New Game again at its first dialog (cancelled here in turn).
+TEST(LanWindows, CancellingTheHostNameStartsNewGameAgain) {
+  AnswerLanDialogs answers;
+  answers.cancel = [&answers](const QDialog& d) {
+    const QString name = d.metaObject()->className();
+    return name.endsWith("CHostnaamDlg") || answers.shown.count(name) > 1;
+  };
+  Window joiner;
+  joiner.view().game().dialogs.kind = 4;
+  joiner.view().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(joiner.view().lan(), nullptr);
+  for (int i = 0; i < 100 && answers.shown.size() < 4; ++i) Step({&joiner});
+  ASSERT_EQ(answers.shown.size(), 4) << answers.shown.join(" ").toStdString();
+  EXPECT_EQ(answers.shown[3], answers.shown[0]);  // the game kind again
+  EXPECT_TRUE(joiner.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(joiner.Enabled(CommandId::Open));
+}
+
+// A port another program holds cannot host: the player is told, not left
+// waiting for joiners that can never come.
+TEST(LanWindows, HostingOnATakenPortSaysSo) {
+  AnswerLanDialogs answers;
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+  Window host;
+  host.view().SetLanPort(other.serverPort());
+  host.view().game().dialogs.kind = 3;
+  host.view().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(host.view().lan(), nullptr);
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.boxes[0].toStdString(), "Cannot host a network game: port " +
+                                                std::to_string(other.serverPort()) +
+                                                " is in use by another program.");
+  EXPECT_TRUE(host.Enabled(CommandId::NewGame));
+  EXPECT_TRUE(host.Enabled(CommandId::Open));
+}
+
+// The box that ends a LAN game differs from the file errors' warnings.
+TEST(LanWindows, TheBoxThatEndsAGameIsAnError) {
+  AnswerLanDialogs answers;
+  Window window;
+  window.view().ShowGameEnd(lan_text::kNetworkErrors);
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.boxes[0].toStdString(), lan_text::kNetworkErrors);
+  EXPECT_EQ(answers.boxTitles[0], "Error");
+  EXPECT_EQ(answers.boxIcons[0], QMessageBox::Critical);
+}
+
+}  // namespace
+}  // namespace korvane
