@@ -35,4 +35,17 @@ bool IsHumanHere(const GameState& state, int player) {
          (player == 2 && state.humanCount == 2);
 }
 
+bool IsHiddenHere(const GameState& state, int owner) {
+  if (!state.hiddenTerritories || !state.hidingApplied) return false;
+  return owner >= 1 && !IsHumanHere(state, owner);
+}
+
+bool IsCapital(const GameState& state, int territory) {
+  if (!state.capitalCities || territory < 1) return false;
+  for (int p = 1; p <= state.playerCount && p <= kMaxPlayers; ++p) {
+    if (state.players[p].capitalTerritory == territory) return true;
+  }
+  return false;
+}
+
 }  // namespace korvane

@@ -181,4 +181,12 @@ const char* ComputerPlayerName(int player);
 // a result at once and recording it for playback asks exactly this.
 bool IsHumanHere(const GameState& state, int player);
 
+// Whether a territory of `owner` is shown grey at this machine: the game hides
+// territories, the hiding is applied, and the owner is a player not played
+// here. Nothing is hidden before the deal (owner 0).
+bool IsHiddenHere(const GameState& state, int owner);
+
+// Whether `territory` is a player's capital in a game played with capitals.
+bool IsCapital(const GameState& state, int territory);
+
 }  // namespace korvane

@@ -147,12 +147,6 @@ void MapRenderer::Rebuild(const Game& game) {
   stale_ = false;
 }
 
-bool MapRenderer::IsHiddenFor(const Game& game, std::int32_t owner) {
-  const GameState& s = game.state;
-  if (!s.hiddenTerritories || !s.hidingApplied) return false;
-  return owner > 2 || (owner == 2 && s.humanCount == 1);
-}
-
 void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour,
                            bool underline) {
   // The text goes through a stencil so that it never paints over a border
@@ -209,17 +203,9 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
   const QString count = QString::fromStdString(LabelCountText(ctx, armies));
   const QString code = QString::fromStdString(LabelCodeText(ctx, game.map.territoryCode[t]));
 
-  bool capital = false;
-  if (s.capitalCities) {
-    for (int p = 1; p <= s.playerCount && p <= kMaxPlayers; ++p) {
-      if (s.players[p].capitalTerritory == t) {
-        capital = true;
-        break;
-      }
-    }
-  }
+  const bool capital = IsCapital(s, t);
   QRgb colour = marked ? colours.Marked(owner) : colours.Normal(owner);
-  const bool hidden = IsHiddenFor(game, owner);
+  const bool hidden = IsHiddenHere(s, owner);
   if (hidden) colour = kHiddenColour;
 
   filler_.Fill(image_, pos.fill.x, pos.fill.y, kBorderColour, colour);

@@ -63,9 +63,6 @@ class MapRenderer {
   void RedrawAllLabels(const Game& game);
   void RedrawPlayerList(const Game& game);
 
-  // Whether territory t is drawn grey under the hiding rule.
-  static bool IsHiddenFor(const Game& game, std::int32_t owner);
-
  private:
   LabelContext Context(const Game& game) const;
   void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);

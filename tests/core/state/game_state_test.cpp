@@ -78,5 +78,46 @@ TEST(GameState, HumanHere) {
   }
 }
 
+// The hiding shows this machine's players openly and greys the others',
+// only while it is on and applied, and never before the deal.
+TEST(GameState, HiddenHere) {
+  const struct {
+    bool hidden, applied;
+    int humanCount, owner;
+    bool grey;
+  } cases[] = {
+      {true, true, 1, 1, false},  {true, true, 1, 2, true},   {true, true, 1, 5, true},
+      {true, true, 2, 2, false},  {true, true, 2, 3, true},   {true, true, 1, 0, false},
+      {true, false, 1, 3, false}, {false, true, 1, 3, false},
+  };
+  for (const auto& c : cases) {
+    GameState s;
+    s.hiddenTerritories = c.hidden;
+    s.hidingApplied = c.applied;
+    s.humanCount = c.humanCount;
+    EXPECT_EQ(IsHiddenHere(s, c.owner), c.grey)
+        << "hidden " << c.hidden << " applied " << c.applied << " humans " << c.humanCount
+        << " owner " << c.owner;
+  }
+}
+
+// A capital counts only with the option on and only for a player in the game;
+// territory 0 is the mark of "no capital", never a capital itself.
+TEST(GameState, Capital) {
+  GameState s;
+  s.capitalCities = true;
+  s.playerCount = 3;
+  s.players[1].capitalTerritory = 7;
+  s.players[3].capitalTerritory = 12;
+  s.players[4].capitalTerritory = 20;  // a seat beyond the players in the game
+  EXPECT_TRUE(IsCapital(s, 7));
+  EXPECT_TRUE(IsCapital(s, 12));
+  EXPECT_FALSE(IsCapital(s, 20));
+  EXPECT_FALSE(IsCapital(s, 8));
+  EXPECT_FALSE(IsCapital(s, 0));  // player 2 has none
+  s.capitalCities = false;
+  EXPECT_FALSE(IsCapital(s, 7));
+}
+
 }  // namespace
 }  // namespace korvane
