@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-HostSearch::HostSearch(QObject* parent) : QObject(parent) {
+HostSearch::HostSearch(int searchPort, QObject* parent) : QObject(parent), searchPort_(searchPort) {
   bound_.setSingleShot(true);
   connect(&bound_, &QTimer::timeout, this, &HostSearch::Failed);
 }
@@ -21,8 +21,8 @@ HostSearch::~HostSearch() {
 
 std::vector<std::string> HostSearch::LocalCandidates() {
   std::vector<std::string> own;
-  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-    own.push_back(a.toString().toStdString());
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    own.push_back(address.toString().toStdString());
   }
   const std::vector<std::string> names = {QHostInfo::localHostName().toStdString()};
   return SearchCandidates(CompleteNeighbours(ReadNeighbourTable()), own, names);
@@ -35,6 +35,10 @@ void HostSearch::Start(std::vector<std::string> candidates, int port, int probeM
   probeMs_ = probeMs;
   running_ = true;
   TryNext();
+}
+
+void HostSearch::StartSearch() {
+  Start(LocalCandidates(), searchPort_);
 }
 
 void HostSearch::TryNext() {
