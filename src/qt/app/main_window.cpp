@@ -61,15 +61,16 @@ CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Korvane");
   setWindowIcon(ApplicationIcon());
-  view_ = new MapView(folders, screen, this);
+  host_ = new GameHost(folders, screen, this);
+  view_ = new MapView(*host_, this);
   setCentralWidget(view_);
   BuildMenus();
   BuildToolbars();
   BuildStatusBar();
   view_->SetTurnMenu(turnMenu_);
-  connect(view_, &MapView::layoutChanged, this, &CMainFrame::ApplyGeometry);
-  connect(view_, &MapView::quitRequested, this, &QWidget::close);
-  view_->AnnounceState();
+  connect(host_, &GameHost::layoutChanged, this, &CMainFrame::ApplyGeometry);
+  connect(host_, &GameHost::quitRequested, this, &QWidget::close);
+  host_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
 }
@@ -131,7 +132,7 @@ void CMainFrame::BuildToolbars() {
   blankBand_ = FixedToolbar(this, "Blank");
   auto* blank = new QWidget(blankBand_);
   const QFontMetrics fm(font());
-  const int units = view_->screen().width < 1024 ? 87 : 155;
+  const int units = host_->screenFacts().width < 1024 ? 87 : 155;
   blank->setFixedSize(units * fm.averageCharWidth() / 4, 16 * fm.height() / 8);
   blankBand_->addWidget(blank);
 }
@@ -149,20 +150,21 @@ void CMainFrame::BuildStatusBar() {
   statusBar()->addPermanentWidget(cardsPane_);
   statusBar()->addPermanentWidget(lossesPane_);
   statusBar()->setSizeGripEnabled(false);
-  connect(view_, &MapView::statusTextChanged, this, [this](const QString& text) {
+  connect(host_, &GameHost::statusTextChanged, this, [this](const QString& text) {
     messagePane_->setText(text);
     // A command's prompt gives way to what the game says now.
     statusBar()->clearMessage();
   });
-  connect(view_, &MapView::panesChanged, this, [this](const QString& cards, const QString& losses) {
-    cardsPane_->setText(cards);
-    lossesPane_->setText(losses);
-  });
+  connect(host_, &GameHost::panesChanged, this,
+          [this](const QString& cards, const QString& losses) {
+            cardsPane_->setText(cards);
+            lossesPane_->setText(losses);
+          });
 }
 
 void CMainFrame::ApplyGeometry() {
-  const ScreenFacts& screen = view_->screen();
-  const ScreenLayout layout = view_->layout();
+  const ScreenFacts& screen = host_->screenFacts();
+  const ScreenLayout layout = host_->screenLayout();
   // The blank band only keeps the toolbars in place; beside the small map
   // it would make the frame wider than the map, so it shows with the large
   // map only.
@@ -176,7 +178,7 @@ void CMainFrame::ApplyGeometry() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (view_->MayClose()) {
+  if (host_->MayClose()) {
     event->accept();
   } else {
     event->ignore();

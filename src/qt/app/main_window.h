@@ -18,6 +18,7 @@ class CMainFrame final : public QMainWindow {
  public:
   CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen);
 
+  GameHost& host() { return *host_; }
   MapView& view() { return *view_; }
   QMenu* turnMenu() const { return turnMenu_; }
   QToolBar* fileToolbar() const { return fileBar_; }
@@ -37,6 +38,7 @@ class CMainFrame final : public QMainWindow {
   void BuildToolbars();
   void BuildStatusBar();
 
+  GameHost* host_;
   MapView* view_;
   QMenu* turnMenu_ = nullptr;
   QToolBar* fileBar_ = nullptr;

@@ -73,17 +73,20 @@ struct Window {
     folders.games = (folder.path() + "/games").toStdString();
     frame = std::make_unique<CMainFrame>(folders, ScreenFacts{1280, 1024, false});
     // The test is the timer.
-    view().playbackTimer().blockSignals(true);
+    gameHost().playbackTimer().blockSignals(true);
   }
+  GameHost& gameHost() { return frame->host(); }
   MapView& view() { return frame->view(); }
-  GameState& s() { return view().game().state; }
+  GameState& s() { return gameHost().game().state; }
   bool Enabled(CommandId id) { return view().ActionOf(id)->isEnabled(); }
-  bool QueuesEmpty() { return view().game().actions.Empty() && view().game().messages.Empty(); }
+  bool QueuesEmpty() {
+    return gameHost().game().actions.Empty() && gameHost().game().messages.Empty();
+  }
 };
 
 // One timer step on every window, then the sockets' turn.
 void Step(std::initializer_list<Window*> windows) {
-  for (Window* w : windows) w->view().TimerTick();
+  for (Window* w : windows) w->gameHost().TimerTick();
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -92,38 +95,38 @@ void Step(std::initializer_list<Window*> windows) {
 TEST(LanWindows, AHostAndAJoinerStartAGameAndHandTheFirstPlacementOver) {
   AnswerLanDialogs answers;
   Window host;
-  host.view().SetLanPort(0);  // any free port, never the game's own
-  host.view().game().dialogs.kind = 3;
-  host.view().RunCommand(CommandId::NewGame);
-  ASSERT_NE(host.view().lan(), nullptr);
-  const int port = host.view().LanListeningPort();
+  host.gameHost().SetLanPort(0);  // any free port, never the game's own
+  host.gameHost().game().dialogs.kind = 3;
+  host.gameHost().RunCommand(CommandId::NewGame);
+  ASSERT_NE(host.gameHost().lan(), nullptr);
+  const int port = host.gameHost().LanListeningPort();
   ASSERT_GT(port, 0);
   ASSERT_NE(port, kLanPort);
   EXPECT_EQ(host.s().statusText, lan_text::kWaitingForJoiners);
 
   // F2 before anyone joined is refused, and the host may start over.
-  host.view().KeyPressed(KeyId::F2);
+  host.gameHost().KeyPressed(KeyId::F2);
   EXPECT_EQ(host.s().statusText, lan_text::kNobodyJoined);
   EXPECT_TRUE(host.Enabled(CommandId::NewGame));
   EXPECT_TRUE(host.Enabled(CommandId::Open));
 
   Window joiner;
-  joiner.view().SetLanPort(port);
-  joiner.view().game().dialogs.kind = 4;
-  joiner.view().game().dialogs.hostName = "127.0.0.1";
-  joiner.view().RunCommand(CommandId::NewGame);
-  ASSERT_NE(joiner.view().lan(), nullptr);
+  joiner.gameHost().SetLanPort(port);
+  joiner.gameHost().game().dialogs.kind = 4;
+  joiner.gameHost().game().dialogs.hostName = "127.0.0.1";
+  joiner.gameHost().RunCommand(CommandId::NewGame);
+  ASSERT_NE(joiner.gameHost().lan(), nullptr);
   EXPECT_EQ(joiner.s().statusText, lan_text::kWaitingForHost);
-  EXPECT_EQ(joiner.view().game().dialogs.hostName, "127.0.0.1");
-  for (int i = 0; i < 400 && host.view().lan()->RegisteredPlayers() < 2; ++i) {
+  EXPECT_EQ(joiner.gameHost().game().dialogs.hostName, "127.0.0.1");
+  for (int i = 0; i < 400 && host.gameHost().lan()->RegisteredPlayers() < 2; ++i) {
     Step({&host, &joiner});
   }
-  ASSERT_EQ(host.view().lan()->RegisteredPlayers(), 2);
+  ASSERT_EQ(host.gameHost().lan()->RegisteredPlayers(), 2);
   EXPECT_EQ(host.s().statusText, lan_text::kPressF2);
 
   // F2 asks for the computers (2 of them) and deals.
-  host.view().KeyPressed(KeyId::F2);
-  EXPECT_FALSE(host.view().lan()->WaitingForJoiners());
+  host.gameHost().KeyPressed(KeyId::F2);
+  EXPECT_FALSE(host.gameHost().lan()->WaitingForJoiners());
   EXPECT_EQ(host.s().playerCount, 4);
   EXPECT_FALSE(host.Enabled(CommandId::NewGame));
   EXPECT_FALSE(host.Enabled(CommandId::Open));
@@ -166,10 +169,10 @@ TEST(LanWindows, AJoinWithoutAHostSaysSoAndLeavesNewAndOpen) {
   const int port = closed.serverPort();
   closed.close();
   Window joiner;
-  joiner.view().SetLanPort(port);
-  joiner.view().game().dialogs.kind = 4;
-  joiner.view().game().dialogs.hostName = "127.0.0.1";
-  joiner.view().RunCommand(CommandId::NewGame);
+  joiner.gameHost().SetLanPort(port);
+  joiner.gameHost().game().dialogs.kind = 4;
+  joiner.gameHost().game().dialogs.hostName = "127.0.0.1";
+  joiner.gameHost().RunCommand(CommandId::NewGame);
   for (int i = 0; i < 400 && !joiner.Enabled(CommandId::NewGame); ++i) Step({&joiner});
   EXPECT_EQ(joiner.s().statusText, lan_text::kNoServer);
   EXPECT_TRUE(joiner.Enabled(CommandId::NewGame));
@@ -185,9 +188,9 @@ TEST(LanWindows, CancellingTheHostNameStartsNewGameAgain) {
     return name.endsWith("CHostnaamDlg") || answers.shown.count(name) > 1;
   };
   Window joiner;
-  joiner.view().game().dialogs.kind = 4;
-  joiner.view().RunCommand(CommandId::NewGame);
-  EXPECT_EQ(joiner.view().lan(), nullptr);
+  joiner.gameHost().game().dialogs.kind = 4;
+  joiner.gameHost().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(joiner.gameHost().lan(), nullptr);
   for (int i = 0; i < 100 && answers.shown.size() < 4; ++i) Step({&joiner});
   ASSERT_EQ(answers.shown.size(), 4) << answers.shown.join(" ").toStdString();
   EXPECT_EQ(answers.shown[3], answers.shown[0]);  // the game kind again
@@ -202,10 +205,10 @@ TEST(LanWindows, HostingOnATakenPortSaysSo) {
   QTcpServer other;
   ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
   Window host;
-  host.view().SetLanPort(other.serverPort());
-  host.view().game().dialogs.kind = 3;
-  host.view().RunCommand(CommandId::NewGame);
-  EXPECT_EQ(host.view().lan(), nullptr);
+  host.gameHost().SetLanPort(other.serverPort());
+  host.gameHost().game().dialogs.kind = 3;
+  host.gameHost().RunCommand(CommandId::NewGame);
+  EXPECT_EQ(host.gameHost().lan(), nullptr);
   ASSERT_EQ(answers.boxes.size(), 1);
   EXPECT_EQ(answers.boxes[0].toStdString(), "Cannot host a network game: port " +
                                                 std::to_string(other.serverPort()) +
@@ -218,7 +221,7 @@ TEST(LanWindows, HostingOnATakenPortSaysSo) {
 TEST(LanWindows, TheBoxThatEndsAGameIsAnError) {
   AnswerLanDialogs answers;
   Window window;
-  window.view().ShowGameEnd(lan_text::kNetworkErrors);
+  window.gameHost().ShowGameEnd(lan_text::kNetworkErrors);
   ASSERT_EQ(answers.boxes.size(), 1);
   EXPECT_EQ(answers.boxes[0].toStdString(), lan_text::kNetworkErrors);
   EXPECT_EQ(answers.boxTitles[0], "Error");

@@ -114,7 +114,7 @@ class WholeGame : public testing::WindowFixture {
     if (Enabled(CommandId::Add) && !s().attackedThisTurn) {
       // The turn has started: the player list stands in the picture, player
       // 1's square (World, large layout) in his colour.
-      const MapRenderer& r = view().renderer();
+      const MapRenderer& r = host().renderer();
       if (r.imageStale() || r.image().pixel(266, 516) != r.colours.Normal(1)) ++listMissing;
       ++turnsStarted;
       Press(CommandId::Add);
@@ -153,7 +153,7 @@ TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
   while (!s().gameOver && TurnsTaken(s()) < kTurnLimit && steps < kStepLimit) {
     ++steps;
     const bool playing = !game().actions.Empty() || !game().messages.Empty();
-    if (playing || !HumanStep()) view().TimerTick();
+    if (playing || !HumanStep()) host().TimerTick();
   }
   EXPECT_TRUE(s().gameOver) << "seed " << seed << " turns " << TurnsTaken(s()) << " after " << steps
                             << " steps, attacks " << attacks << " answered " << answers.answered

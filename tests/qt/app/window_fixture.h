@@ -84,11 +84,12 @@ struct WindowFixture : ::testing::Test {
     folders.games = (folder.path() + "/games").toStdString();
     frame = std::make_unique<CMainFrame>(folders, screen);
     // The tests are the timer: every tick comes from the test itself.
-    view().playbackTimer().blockSignals(true);
+    host().playbackTimer().blockSignals(true);
   }
   void SetUp() override { Open(); }
+  GameHost& host() { return frame->host(); }
   MapView& view() { return frame->view(); }
-  Game& game() { return view().game(); }
+  Game& game() { return host().game(); }
 };
 
 }  // namespace korvane::testing

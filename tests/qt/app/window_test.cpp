@@ -120,7 +120,7 @@ TEST_F(Window, ActionsShowTheCoreStateAfterEveryEvent) {
   CommandState& c = game().state.commands;
   c.attack = c.add = true;
   c.newGame = c.open = c.mapMenu = false;
-  view().TimerTick();  // any event refreshes
+  host().TimerTick();  // any event refreshes
   EXPECT_TRUE(view().ActionOf(CommandId::Attack)->isEnabled());
   EXPECT_TRUE(view().ActionOf(CommandId::Add)->isEnabled());
   EXPECT_FALSE(view().ActionOf(CommandId::NewGame)->isEnabled());
@@ -130,10 +130,10 @@ TEST_F(Window, ActionsShowTheCoreStateAfterEveryEvent) {
   c.nextPlayer = true;
   AddMessage(game(), "later");
   AddMessage(game(), "later still");
-  view().TimerTick();
+  host().TimerTick();
   EXPECT_FALSE(view().ActionOf(CommandId::NextPlayer)->isEnabled());
-  view().TimerTick();
-  view().TimerTick();
+  host().TimerTick();
+  host().TimerTick();
   EXPECT_TRUE(view().ActionOf(CommandId::NextPlayer)->isEnabled());
 }
 
@@ -144,13 +144,13 @@ TEST_F(Window, VeryFastThenFastLeavesOnlyFastChecked) {
   for (CommandId id : {CommandId::SpeedSlow, CommandId::SpeedVeryFast, CommandId::SpeedFastest}) {
     EXPECT_FALSE(view().ActionOf(id)->isChecked());
   }
-  EXPECT_EQ(view().playbackTimer().interval(), 768);
+  EXPECT_EQ(host().playbackTimer().interval(), 768);
 }
 
 TEST_F(Window, RightClickMenuIsTheTurnToolbarsCommands) {
   CommandState& c = game().state.commands;
   c.attack = c.cancel = true;
-  view().TimerTick();
+  host().TimerTick();
   QList<QAction*> toolbar = frame->turnToolbar()->actions();
   EXPECT_EQ(frame->turnMenu()->actions(), toolbar);
 
@@ -198,16 +198,16 @@ TEST_F(Window, TickDuringAModalDialogIsHeldBackUntilItCloses) {
   bool heldInCore = false;
   AnswerNextModal([&](QWidget* w) {
     // The playback timer fires while the question is open.
-    view().TimerTick();
+    host().TimerTick();
     heldPosition = game().actions.playPosition;
-    heldInCore = view().inCore();
+    heldInCore = host().inCore();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
   });
-  EXPECT_FALSE(view().MayClose());
+  EXPECT_FALSE(host().MayClose());
   EXPECT_TRUE(heldInCore);
   EXPECT_EQ(heldPosition, 0);
   // Delivered once the question was answered: the pause has played.
-  EXPECT_FALSE(view().inCore());
+  EXPECT_FALSE(host().inCore());
   EXPECT_EQ(game().actions.playPosition, 1);
 }
 
@@ -222,7 +222,7 @@ TEST_F(Window, ClosingAsksAndNoKeepsTheWindow) {
   AnswerMessageBox(QMessageBox::Yes, &asked);
   view().ActionOf(CommandId::Exit)->trigger();
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_EQ(view().quitNotice(), 0);
+  EXPECT_EQ(host().quitNotice(), 0);
 }
 
 // A board where player 1 may attack from any territory: every click on one
@@ -243,7 +243,7 @@ TEST_F(Window, AClickAtAClickPointReachesTheCoreAsThatTerritory) {
     if (layout == ScreenLayout::Small) {
       view().ActionOf(CommandId::ScreenSmall)->trigger();
       // The queued player list plays first: clicks wait for the playback.
-      while (!game().actions.Empty()) view().TimerTick();
+      while (!game().actions.Empty()) host().TimerTick();
     }
     const auto& points = PointTablesFor(MapId::World).click;
     for (const int t : {2, 12, 40}) {
@@ -280,9 +280,9 @@ TEST_F(Window, StartWritesTheDataFolderAndReportsNoErrors) {
 TEST_F(Window, WaitCursorWhileTheRecordedMovesPlay) {
   QueuePause(game());
   QueuePause(game());
-  view().TimerTick();
+  host().TimerTick();
   EXPECT_EQ(frame->cursor().shape(), Qt::WaitCursor);
-  while (!game().actions.Empty() || game().busy) view().TimerTick();
+  while (!game().actions.Empty() || game().busy) host().TimerTick();
   EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -304,16 +304,16 @@ TEST_F(Window, AnUnreadableSettingsFileIsReportedOnceAndNeverWritten) {
 
 TEST_F(Window, ATextTheRulesSetWithoutShowingItReplacesTheLastOne) {
   SetStatusText(game(), "pc III has won the game !");
-  view().TimerTick();
+  host().TimerTick();
   EXPECT_EQ(frame->messagePane()->text(), "pc III has won the game !");
   game().state.statusText = " ";  // as the reset before a new game leaves it
-  view().TimerTick();
+  host().TimerTick();
   EXPECT_EQ(frame->messagePane()->text(), " ");
 }
 
 TEST_F(Window, EmptyStatusTextKeepsThePane) {
-  view().SetStatusText("Attack from ?");
-  view().SetStatusText("");
+  host().SetStatusText("Attack from ?");
+  host().SetStatusText("");
   EXPECT_EQ(frame->messagePane()->text(), "Attack from ?");
 }
 
