@@ -16,7 +16,7 @@ enum CommandPlace : unsigned {
   kScreenMenu = 1u << 5,
   kMapMenu = 1u << 6,
   kHelpMenu = 1u << 7,
-  kTurnMenu = 1u << 8,  // the seventh popup, which is also the right-click menu
+  kTurnMenu = 1u << 8,  // the menu bar's last menu, titled blank; also the right-click menu
   kFileToolbar = 1u << 9,
   kTurnToolbar = 1u << 10,
 };
