@@ -91,6 +91,14 @@ class LanConversation final : public LanPlayback, public LanEvents {
 
   bool IsHost() const;
   int SlotOfSeat(int seat) const;
+  void End(const std::string& text);
+  void ShowStatus(const std::string& text);
+
+  // The lobby.
+  int AskComputerCount();
+  void CloseUnnamedLinks();
+  // The lobby as it opened: only the host registered.
+  void ReopenLobby();
 
   // Sending.
   bool SendRaw(int slot, const std::string& message, std::int32_t code, HostSend kind);
@@ -102,32 +110,61 @@ class LanConversation final : public LanPlayback, public LanEvents {
   void SendAcknowledged(int slot, MsgCode code);
   void Resend();
 
-  // Receiving.
+  // Receiving, on either side.
   void Handle(int slot, const std::string& message);
-  bool HostMayTake(const Link& link, std::int32_t code) const;
-  bool JoinerMayTake(std::int32_t code) const;
   void Refuse(int slot);
   bool Load(int slot, std::string_view payload);
-  void HostReceives(int slot, const NetMessage& m);
-  void JoinerReceives(int slot, const NetMessage& m);
-  void HostHello(int slot, const std::string& payload);
-  // The lobby as it opened: only the host registered.
-  void ReopenLobby();
   bool RepeatOfActed(Link& link, std::int32_t code, std::int32_t key);
   void Acted(Link& link, std::int32_t code, std::int32_t key);
 
-  // The game.
+  // The host's receiving: a handler per message code or group of codes.
+  bool HostMayTake(const Link& link, std::int32_t code) const;
+  void HostReceives(int slot, const NetMessage& message);
+  bool HostAnswersRepeat(int slot, std::int32_t code);
+  void HostOnProbe(int slot);
+  void HostOnHello(int slot, const std::string& payload);
+  void HostOnAck(int slot, std::int32_t code);
+  void HostOnJoinerQuit(int slot, std::string_view payload);
+  void HostOnPlacementDone(int slot);
+  void HostOnTurnDone(int slot);
+  void HostOnJoinerTerritoryChanged(int seat);
+  void HostOnJoinerCardsTraded(int seat);
+  void HostOnJoinerContinent(int seat, bool marked);
+  void HostOnJoinerGameWon(int seat);
+
+  // The joiner's receiving, likewise.
+  bool JoinerMayTake(std::int32_t code) const;
+  void JoinerReceives(int slot, const NetMessage& message);
+  void JoinerActs(std::int32_t code, const DecodedSnapshot& peek, std::string_view payload,
+                  int current);
+  std::int32_t HandOverKey(std::int32_t code, const DecodedSnapshot& peek) const;
+  bool JoinerAnswersRepeat(std::int32_t code, const DecodedSnapshot& peek);
+  void JoinerOnRoster(int slot, std::string_view payload);
+  void JoinerOnGameStart(const DecodedSnapshot& peek, std::string_view payload);
+  void JoinerOnTerritoryChanged();
+  void JoinerOnPlacementBegins(std::int32_t key);
+  void JoinerOnTurnBegins(std::int32_t key);
+  void JoinerOnComputerPlacement(bool shown);
+  void JoinerOnOthersTurn();
+  void JoinerOnPlacementPasses();
+  void JoinerOnCurrentPlayerShown(int current);
+  void JoinerOnTerritoryReplayed();
+  void JoinerOnOtherJoinerQuit(int current);
+
+  // The hand-overs.
   void PassPlacement();
   void BeginJoinerPlacement();
   void HandTurnOn();
   void HandToJoiner(int seat, Awaiting what);
   void SendHandOver();
+
+  // The display steps messages ask for.
   void ClearMarksAndRedraw();
   void MarkContinent(int continent, bool marked);
   void GameWon();
   void OpenCardWindowForAWhile();
-  void End(const std::string& text);
-  void ShowStatus(const std::string& text);
+
+  // Mirroring.
   void FlushDrawn();
 
   Game& game_;
@@ -139,7 +176,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
   PendingAck pending_;
   int registeredPlayers_ = 1;
   bool waitingForJoiners_ = false;
-  bool started_ = false;  // a joiner has had its 1002
+  bool started_ = false;  // a joiner: the game start message has come
   bool ended_ = false;
   int quiet_ = 0;  // draws while handling a message or a mirrored entry send nothing
   // The host hands a placement or a turn to a joiner only once its own

@@ -16,8 +16,8 @@ enum class HostSend {
 // probe: "socket send ERROR " and the code.
 std::string SendErrorText(std::int32_t code);
 
-// A failed send on the host to JoinerSlot `slot` (1 to 4). Slots 2 to 4 are
-// always named; slot 1 only in relays and acknowledgements.
+// A failed send on the host to the joiner on slot `slot` (1 to 4). Slots 2
+// to 4 are always named; slot 1 only in relays and acknowledgements.
 std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind);
 
 // A read that yielded nothing, or a received snapshot that was refused.
@@ -50,6 +50,6 @@ inline constexpr const char* kNetworkErrors = "Network errors, End of Game.";
 inline constexpr const char* kHostQuit = "Server player has quit the game, End of Game.";
 inline constexpr const char* kJoinerQuit = " has quit the game, End of Game.";
 inline constexpr const char* kOtherJoinerQuit = ", has quit the game, End of Game.";
-// "%s has won the game ! , %d losses. "
+// The name, then " has won the game ! , ", the losses and " losses. ".
 std::string WonText(const std::string& name, int losses);
 }  // namespace korvane::lan_text

@@ -63,6 +63,13 @@ class FieldWriter {
   void Flag(bool set) { out_.push_back(set ? '1' : '0'); }
   void Char(char c) { out_.push_back(c); }
 
+  void Text(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    text = Utf8Prefix(text, w);
+    out_.append(text);
+    out_.append(w - text.size(), ' ');
+  }
+
  private:
   // '#' and width - 1 base-64 digits of the amount above the decimal range.
   void Extended(std::int32_t value, int width) {
@@ -77,15 +84,6 @@ class FieldWriter {
     out_.append(digits);
   }
 
- public:
-  void Text(std::string_view text, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    text = Utf8Prefix(text, w);
-    out_.append(text);
-    out_.append(w - text.size(), ' ');
-  }
-
- private:
   std::string& out_;
 };
 

@@ -112,9 +112,9 @@ std::string BuildSnapshotAs(const GameState& state, const CardExchange& exchange
 std::string BuildSnapshotAs(const Game& game, const MessageSubject& subject, int player);
 
 // Reads every field: spaces and missing fields read as 0, '#' fields as
-// written above, a flag is set
-// unless it is "0", the attack mode is OneForOne only for 'j', names lose
-// their trailing spaces. Never fails; CheckSnapshot judges the result.
+// written above, a flag is set unless it is "0", the attack mode is
+// OneForOne only for 'j', names lose their trailing spaces. Never fails;
+// CheckSnapshot judges the result.
 DecodedSnapshot DecodeSnapshot(std::string_view snapshot);
 
 // A LAN game is on World or Europe; the snapshot tells which by territory 44,

@@ -4,8 +4,8 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 
-#include "core/net/neighbour_table.h"
 #include "core/net/net_message.h"
+#include "core/net/network_hosts.h"
 #include "core/net/stream_reassembler.h"
 
 namespace korvane {
@@ -25,7 +25,7 @@ std::vector<std::string> HostSearch::LocalCandidates() {
     own.push_back(address.toString().toStdString());
   }
   const std::vector<std::string> names = {QHostInfo::localHostName().toStdString()};
-  return SearchCandidates(CompleteNeighbours(ReadNeighbourTable()), own, names);
+  return SearchCandidates(NetworkHostAddresses(ReadNetworkHostTable()), own, names);
 }
 
 void HostSearch::Start(std::vector<std::string> candidates, int port, int probeMs) {

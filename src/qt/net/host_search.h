@@ -26,7 +26,7 @@ class HostSearch final : public QObject, public HostFinder {
 
   void Start(std::vector<std::string> candidates, int port = kLanPort, int probeMs = 1000);
   bool Running() const { return running_; }
-  // The neighbours of this machine's neighbour table that a search tries.
+  // The hosts of this machine's network host table that a search tries.
   static std::vector<std::string> LocalCandidates();
 
   // HostFinder.

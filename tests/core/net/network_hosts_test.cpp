@@ -1,4 +1,4 @@
-#include "core/net/neighbour_table.h"
+#include "core/net/network_hosts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace korvane {
 namespace {
 
-// A neighbour table as the kernel writes it: a heading, complete entries
+// An ARP table as the kernel writes it: a heading, complete entries
 // (flags 0x2), an incomplete one (0x0), a published one (0x6) and damage.
 constexpr const char* kTable =
     "IP address       HW type     Flags       HW address            Mask     Device\n"
@@ -22,15 +22,15 @@ constexpr const char* kTable =
     "garbage\n"
     "192.168.1.20     0x1         0x2         3c:22:fb:10:aa:01     *        eth0\n";
 
-TEST(NeighbourTable, CompleteEntriesInTableOrder) {
-  EXPECT_EQ(CompleteNeighbours(kTable),
+TEST(NetworkHosts, CompleteEntriesInTableOrder) {
+  EXPECT_EQ(NetworkHostAddresses(kTable),
             (std::vector<std::string>{"192.168.1.20", "192.168.1.1", "10.0.0.5", "192.168.1.20"}));
-  EXPECT_TRUE(CompleteNeighbours("").empty());
-  EXPECT_TRUE(CompleteNeighbours("IP address HW type Flags HW address Mask Device\n").empty());
+  EXPECT_TRUE(NetworkHostAddresses("").empty());
+  EXPECT_TRUE(NetworkHostAddresses("IP address HW type Flags HW address Mask Device\n").empty());
 }
 
-TEST(NeighbourTable, CandidatesLeaveOutThisMachineRepeatsAndTheRest) {
-  const std::vector<std::string> found = CompleteNeighbours(kTable);
+TEST(NetworkHosts, CandidatesLeaveOutThisMachineRepeatsAndTheRest) {
+  const std::vector<std::string> found = NetworkHostAddresses(kTable);
   EXPECT_EQ(SearchCandidates(found, {"192.168.1.1", "127.0.0.1"}, {"10.0.0.5"}),
             (std::vector<std::string>{"192.168.1.20"}));
   std::vector<std::string> many;
@@ -42,12 +42,12 @@ TEST(NeighbourTable, CandidatesLeaveOutThisMachineRepeatsAndTheRest) {
   EXPECT_EQ(first.back(), "10.1.1.11");
 }
 
-TEST(NeighbourTable, AMissingTableReadsAsEmpty) {
+TEST(NetworkHosts, AMissingTableReadsAsEmpty) {
   testing::TempFolder folder;
-  EXPECT_EQ(ReadNeighbourTable(folder / "no-such-table"), "");
+  EXPECT_EQ(ReadNetworkHostTable(folder / "no-such-table"), "");
   const auto path = folder / "arp";
   std::ofstream(path) << kTable;
-  EXPECT_EQ(CompleteNeighbours(ReadNeighbourTable(path)).size(), 4u);
+  EXPECT_EQ(NetworkHostAddresses(ReadNetworkHostTable(path)).size(), 4u);
 }
 
 }  // namespace

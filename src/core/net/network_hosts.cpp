@@ -1,4 +1,4 @@
-#include "core/net/neighbour_table.h"
+#include "core/net/network_hosts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -36,7 +36,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> CompleteNeighbours(std::string_view table) {
+std::vector<std::string> NetworkHostAddresses(std::string_view table) {
   std::vector<std::string> out;
   std::istringstream lines{std::string(table)};
   std::string line;
@@ -52,20 +52,20 @@ std::vector<std::string> CompleteNeighbours(std::string_view table) {
   return out;
 }
 
-std::vector<std::string> SearchCandidates(const std::vector<std::string>& neighbours,
+std::vector<std::string> SearchCandidates(const std::vector<std::string>& hosts,
                                           const std::vector<std::string>& ownAddresses,
                                           const std::vector<std::string>& ownNames,
                                           std::size_t most) {
   std::vector<std::string> out;
-  for (const std::string& n : neighbours) {
+  for (const std::string& host : hosts) {
     if (out.size() >= most) break;
-    if (Contains(ownAddresses, n) || Contains(ownNames, n) || Contains(out, n)) continue;
-    out.push_back(n);
+    if (Contains(ownAddresses, host) || Contains(ownNames, host) || Contains(out, host)) continue;
+    out.push_back(host);
   }
   return out;
 }
 
-std::string ReadNeighbourTable(const std::filesystem::path& path) {
+std::string ReadNetworkHostTable(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::string text(kMostTable, '\0');

@@ -1,0 +1,137 @@
+// The hand-overs: the host passes the initial placement and the turns on,
+// running the computers' parts itself and handing a joiner's part to that
+// joiner once its own replay has played out.
+#include "core/net/lan_conversation.h"
+
+#include <string>
+
+#include "core/ai/computer_turn.h"
+#include "core/game.h"
+#include "core/net/lan_conversation_internal.h"
+#include "core/net/lan_texts.h"
+#include "core/playback/display.h"
+#include "core/playback/queues.h"
+#include "core/rules/setup.h"
+#include "core/turns/lifecycle.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kJoinerInitialArmies = 21;
+
+}  // namespace
+
+void LanConversation::BeginJoinerPlacement() {
+  GameState& s = game_.state;
+  if (s.capitalCities) {
+    s.phase = TurnPhase::CapitalSelection;
+    AddMessage(game_, lan_text::kCapitalPrompt);
+    return;
+  }
+  s.phase = TurnPhase::InitialPlacement;
+  s.initialArmiesLeft = kJoinerInitialArmies;
+  AddMessage(game_, lan_text::kPlacementPrompt + std::to_string(kJoinerInitialArmies));
+}
+
+void LanConversation::HandToJoiner(int seat, Awaiting what) {
+  awaiting_ = what;
+  awaitingSeat_ = seat;
+  handOverDue_ = true;
+}
+
+// Sends the hand-over decided earlier, once the host's replay is done.
+void LanConversation::SendHandOver() {
+  GameState& s = game_.state;
+  handOverDue_ = false;
+  const int seat = awaitingSeat_;
+  const int slot = SlotOfSeat(seat);
+  if (awaiting_ == Awaiting::Placement) {
+    SendAcknowledged(slot, MsgCode::PlacementBegins);
+    // The list marks whoever places now, here as on the others' screens.
+    game_.UI().RepaintStatusPanel();
+    ShowStatus(s.playerNames[seat] + lan_text::kPlacing);
+    Broadcast(MsgCode::PlacementPasses, seat);
+  } else {
+    SendAcknowledged(slot, MsgCode::TurnBegins);
+    Broadcast(MsgCode::JoinerTurnBegins, seat);
+  }
+}
+
+void LanConversation::PassPlacement() {
+  GameState& s = game_.state;
+  ++s.setupRound;
+  s.currentPlayer = s.currentPlayer % s.playerCount + 1;
+  const int next = s.currentPlayer;
+  if (next >= 2 && next <= s.seatCount) {
+    HandToJoiner(next, Awaiting::Placement);
+    return;
+  }
+  for (int q = s.seatCount + 1; q <= s.playerCount && s.setupRound <= s.playerCount; ++q) {
+    QueueComputerSetup(game_, q);
+    ++s.setupRound;
+  }
+  s.currentPlayer = 1;
+  s.phase = TurnPhase::None;
+  QueueCurrentPlayer(game_);
+  s.humanTurnStarted = false;
+}
+
+// The turn of currentPlayer is over: on to the next player who still owns
+// territory, running the computers' turns at once, until a human is due.
+// One pass over the players at most: should every human be out, an end-turn
+// entry carries the computers on after the playback, as in a local game.
+void LanConversation::HandTurnOn() {
+  GameState& s = game_.state;
+  Quiet quiet(*this);
+  const int players = s.playerCount;
+  for (int step = 0; step < players; ++step) {
+    ++s.turnsTaken[s.currentPlayer];
+    int next = s.currentPlayer;
+    bool found = false;
+    for (int i = 0; i < players && !found; ++i) {
+      next = next % players + 1;
+      found = s.players[next].territoryCountOwned > 0;
+    }
+    if (!found) return;  // nobody owns anything: no turn to hand on
+    s.currentPlayer = next;
+    if (next == 1) {
+      s.territoryMark.Fill(YesNo::No);
+      s.territoryPicked.Fill(YesNo::No);
+      RedrawAllTerritories(game_);
+      s.humanTurnStarted = false;
+      return;
+    }
+    if (next <= s.seatCount) {
+      QueueCurrentPlayer(game_);
+      HandToJoiner(next, Awaiting::Turn);
+      return;
+    }
+    RunComputerTurn(game_);
+    if (s.gameWon) return;
+  }
+  game_.messages.Clear();
+  AddMessageEntry(game_, MessageKind::EndTurn);
+}
+
+void LanConversation::InitialPlacementDone(Game&) {
+  FlushDrawn();
+  if (ended_) return;
+  if (IsHost()) {
+    PassPlacement();
+  } else {
+    SendAcknowledged(1, MsgCode::PlacementDone);
+  }
+}
+
+void LanConversation::TurnEnded(Game&) {
+  FlushDrawn();
+  if (ended_) return;
+  if (IsHost()) {
+    HandTurnOn();
+  } else {
+    SendAcknowledged(1, MsgCode::TurnDone);
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,194 @@
+// The host's receiving: which messages a connection may send, and one
+// handler per message code (or per group of codes handled alike).
+#include "core/net/lan_conversation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game.h"
+#include "core/net/lan_conversation_internal.h"
+#include "core/net/lan_texts.h"
+#include "core/playback/display.h"
+#include "core/playback/queues.h"
+
+namespace korvane {
+
+using lan_detail::CodeOf;
+using lan_detail::IsAck;
+
+bool LanConversation::HostMayTake(const Link& link, std::int32_t code) const {
+  if (link.seat == 0) {
+    return (code == CodeOf(MsgCode::Hello) && waitingForJoiners_) || code == CodeOf(MsgCode::Probe);
+  }
+  switch (static_cast<MsgCode>(code)) {
+    case MsgCode::PlacementBeginsAck:
+    case MsgCode::TurnBeginsAck:
+    case MsgCode::JoinerQuit:
+      return true;
+    case MsgCode::PlacementDone:
+      return awaiting_ == Awaiting::Placement && awaitingSeat_ == link.seat && !handOverDue_;
+    case MsgCode::TurnDone:
+      return awaiting_ == Awaiting::Turn && awaitingSeat_ == link.seat && !handOverDue_;
+    case MsgCode::JoinerTerritoryChanged:
+    case MsgCode::JoinerCardsTraded:
+    case MsgCode::JoinerContinentMarked:
+    case MsgCode::JoinerContinentUnmarked:
+    case MsgCode::JoinerGameWon:
+      return awaiting_ != Awaiting::Nothing && awaitingSeat_ == link.seat && !handOverDue_;
+    default:
+      return false;
+  }
+}
+
+void LanConversation::HostReceives(int slot, const NetMessage& message) {
+  Link& link = links_[slot];
+  const std::int32_t code = message.code;
+  if (!HostMayTake(link, code)) {
+    if (!HostAnswersRepeat(slot, code)) Refuse(slot);
+    return;
+  }
+  if (code == CodeOf(MsgCode::Probe)) {
+    HostOnProbe(slot);
+    return;
+  }
+  if (code == CodeOf(MsgCode::Hello)) {
+    HostOnHello(slot, message.payload);
+    return;
+  }
+  if (IsAck(code)) {
+    HostOnAck(slot, code);
+    return;
+  }
+  if (code == CodeOf(MsgCode::JoinerQuit)) {
+    HostOnJoinerQuit(slot, message.payload);
+    return;
+  }
+  if (!Load(slot, message.payload)) return;
+  link.refusalReported = false;
+  Quiet quiet(*this);
+  const int seat = link.seat;
+  switch (static_cast<MsgCode>(code)) {
+    case MsgCode::PlacementDone:
+      HostOnPlacementDone(slot);
+      break;
+    case MsgCode::JoinerTerritoryChanged:
+      HostOnJoinerTerritoryChanged(seat);
+      break;
+    case MsgCode::TurnDone:
+      HostOnTurnDone(slot);
+      break;
+    case MsgCode::JoinerCardsTraded:
+      HostOnJoinerCardsTraded(seat);
+      break;
+    case MsgCode::JoinerContinentMarked:
+    case MsgCode::JoinerContinentUnmarked:
+      HostOnJoinerContinent(seat, code == CodeOf(MsgCode::JoinerContinentMarked));
+      break;
+    case MsgCode::JoinerGameWon:
+      HostOnJoinerGameWon(seat);
+      break;
+    default:
+      break;
+  }
+}
+
+// A resend of a hand-over already acted on is answered again, nothing more:
+// the joiner waits for that answer.
+bool LanConversation::HostAnswersRepeat(int slot, std::int32_t code) {
+  Link& link = links_[slot];
+  if (link.seat == 0) return false;
+  if (code != CodeOf(MsgCode::PlacementDone) && code != CodeOf(MsgCode::TurnDone)) return false;
+  if (!RepeatOfActed(link, code, 0)) return false;
+  SendTo(slot, static_cast<MsgCode>(code + 1000), HostSend::RelayOrAck);
+  return true;
+}
+
+// A search for a host has found it: the probe's connection is done with.
+void LanConversation::HostOnProbe(int slot) {
+  transport_.Close(slot);
+  links_[slot] = {};
+  --game_.state.joinerCount;
+}
+
+void LanConversation::HostOnHello(int slot, const std::string& payload) {
+  GameState& s = game_.state;
+  Link& link = links_[slot];
+  const std::string name = ReadHelloName(payload);
+  if (name.empty() || registeredPlayers_ >= kMaxSeats) {
+    Refuse(slot);
+    return;
+  }
+  ++registeredPlayers_;
+  link.seat = registeredPlayers_;
+  link.refusalReported = false;
+  s.playerNames[link.seat] = name;
+  s.playerCount = std::max(s.playerCount, registeredPlayers_);
+  game_.UI().RepaintStatusPanel();
+  for (int k = 1; k <= kLanSlots; ++k) {
+    if (!links_[k].open || links_[k].seat < 2) continue;
+    SendRaw(k, BuildRosterMessage(s, registeredPlayers_, links_[k].seat), CodeOf(MsgCode::Roster),
+            HostSend::Own);
+  }
+  ShowStatus(lan_text::kPressF2);
+}
+
+void LanConversation::HostOnAck(int slot, std::int32_t code) {
+  if (pending_.code != 0 && code == pending_.code + 1000 && slot == pending_.destination) {
+    pending_ = {};
+  }
+}
+
+// The quit stands even with a snapshot that cannot be taken.
+void LanConversation::HostOnJoinerQuit(int slot, std::string_view payload) {
+  const int seat = links_[slot].seat;
+  Load(slot, payload);
+  const std::string text = game_.state.playerNames[seat] + lan_text::kJoinerQuit;
+  ShowStatus(text);
+  AddMessage(game_, text);
+  BroadcastAs(MsgCode::OtherJoinerQuit, seat, seat);
+  End(text);
+}
+
+void LanConversation::HostOnPlacementDone(int slot) {
+  Acted(links_[slot], CodeOf(MsgCode::PlacementDone), 0);
+  SendTo(slot, MsgCode::PlacementDoneAck, HostSend::RelayOrAck);
+  awaiting_ = Awaiting::Nothing;
+  PassPlacement();
+}
+
+void LanConversation::HostOnTurnDone(int slot) {
+  Acted(links_[slot], CodeOf(MsgCode::TurnDone), 0);
+  SendTo(slot, MsgCode::TurnDoneAck, HostSend::RelayOrAck);
+  awaiting_ = Awaiting::Nothing;
+  HandTurnOn();
+}
+
+void LanConversation::HostOnJoinerTerritoryChanged(int seat) {
+  const int territory = received_.subjectTerritory;
+  if (territory >= 1 && territory <= game_.state.territoryCount) {
+    DrawTerritory(game_, territory, received_.drawMarked);
+  }
+  subject_.subjectTerritory = territory;
+  subject_.drawMarked = received_.drawMarked;
+  Broadcast(MsgCode::TerritoryChanged, seat, HostSend::RelayOrAck);
+}
+
+void LanConversation::HostOnJoinerCardsTraded(int seat) {
+  OpenCardWindowForAWhile();
+  Broadcast(MsgCode::CardsTraded, seat, HostSend::RelayOrAck);
+}
+
+void LanConversation::HostOnJoinerContinent(int seat, bool marked) {
+  MarkContinent(received_.continentNumber, marked);
+  subject_.continentNumber = received_.continentNumber;
+  Broadcast(marked ? MsgCode::ContinentMarked : MsgCode::ContinentUnmarked, seat,
+            HostSend::RelayOrAck);
+}
+
+void LanConversation::HostOnJoinerGameWon(int seat) {
+  GameWon();
+  Broadcast(MsgCode::GameWon, seat, HostSend::RelayOrAck);
+  awaiting_ = Awaiting::Nothing;
+}
+
+}  // namespace korvane
