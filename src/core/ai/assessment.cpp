@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/routes.h"
 #include "core/game.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ai/assessment.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/computer_cards.h"
 #include "core/ai/routes.h"
 #include "core/game.h"
@@ -110,7 +110,7 @@ void AttackOnce(Game& game, int a, int t, const char* text) {
 
 void MoveIn(Game& game, int a, int t, int n, const AttackTexts& texts) {
   if (n <= 0) return;
-  QueueStatusText(game, Label(game) + " moves " + Armies(n, texts.moveOne, texts.moveMore));
+  QueueStatusText(game, Label(game) + " moves " + ArmyCountText(n, texts.moveOne, texts.moveMore));
   ShiftArmies(game, a, t, n);
   QueueTerritory(game, a);
   QueueTerritory(game, t);
@@ -183,7 +183,7 @@ void PlaceArmies(Game& game, int t, int n) {
   s.drawMarked = true;
   QueueTerritory(game, t);
   s.drawMarked = false;
-  QueueStatusText(game, Label(game) + " places " + Armies(n, " army.", " armies."));
+  QueueStatusText(game, Label(game) + " places " + ArmyCountText(n, " army.", " armies."));
   ArmiesOn(game, t) += n;
   s.players[Me(game)].armyCount += n;
   QueueTerritory(game, t);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ai/assessment.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 
@@ -26,8 +26,8 @@ void StartTurnCards(Game& game) {
   }
   if (!traded && cs.armiesToPlace > 0) {
     QueueStatusText(game, ComputerLabel(game, s.currentPlayer) + " places " +
-                              Armies(cs.armiesToPlace, " army based on continents.",
-                                     " armies based on continents."));
+                              ArmyCountText(cs.armiesToPlace, " army based on continents.",
+                                            " armies based on continents."));
   }
 }
 

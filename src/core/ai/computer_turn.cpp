@@ -4,7 +4,7 @@
 
 #include "core/ai/assessment.h"
 #include "core/ai/attack.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/computer_cards.h"
 #include "core/ai/fortify.h"
 #include "core/ai/routes.h"

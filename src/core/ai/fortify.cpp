@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/routes.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
@@ -218,8 +218,8 @@ int FortifyMove(Game& game, int s, int d, int n) {
   QueueTerritory(game, d);
   QueueTerritory(game, s);
   st.drawMarked = false;
-  QueueStatusText(game,
-                  ComputerLabel(game, Me(game)) + " moves " + Armies(n, " army.", " armies."));
+  QueueStatusText(
+      game, ComputerLabel(game, Me(game)) + " moves " + ArmyCountText(n, " army.", " armies."));
   st.territories[s].armies -= n;
   st.territories[d].armies += n;
   QueueTerritory(game, d);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/game.h"
 
 namespace korvane {

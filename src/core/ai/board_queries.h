@@ -8,11 +8,11 @@
 namespace korvane {
 
 // Short reads of the board, used throughout the computer's rules.
-inline int Owner(const Game& game, int t) {
-  return game.state.territories[t].owner;
+inline int Owner(const Game& game, int territory) {
+  return game.state.territories[territory].owner;
 }
-inline int ArmiesOn(const Game& game, int t) {
-  return game.state.territories[t].armies;
+inline int ArmiesOn(const Game& game, int territory) {
+  return game.state.territories[territory].armies;
 }
 inline int Me(const Game& game) {
   return game.state.currentPlayer;
@@ -25,21 +25,22 @@ struct NeighbourSums {
   std::int32_t enemyCount = 0;   // neighbours he does not own
 };
 
-NeighbourSums SumNeighbours(const Game& game, int t, int player);
-bool HasEnemyNeighbour(const Game& game, int t, int player);
+NeighbourSums SumNeighbours(const Game& game, int territory, int player);
+bool HasEnemyNeighbour(const Game& game, int territory, int player);
 
 // The usable outpost of a gate of an owned continent: the gate's single
 // outside neighbour when the player owns it and not its continent. -1 when
 // that neighbour's continent is his, 0 otherwise.
-int OutpostOf(const Game& game, int t, int player);
-// Whether t is the usable outpost of some gate of a continent the player owns.
-bool IsOutpost(const Game& game, int t, int player);
+int OutpostOf(const Game& game, int territory, int player);
+// Whether the territory is the usable outpost of some gate of a continent the
+// player owns.
+bool IsOutpost(const Game& game, int territory, int player);
 
 bool OwnsContinentFlag(const Game& game, int player, int continent);
 
 // Continent lookups from the computer's cached map facts.
-int ContinentOfCached(const Game& game, int t);
-int BorderContinentOfCached(const Game& game, int t);
+int ContinentOfCached(const Game& game, int territory);
+int BorderContinentOfCached(const Game& game, int territory);
 
 // Builds the cached map facts and the route index when the map or its route
 // table changed since they were made. Every entry into the computer player
@@ -51,7 +52,8 @@ void SyncRouteIndex(Game& game);
 // "pc II" .. "pc X": how the computer's own texts name the player.
 std::string ComputerLabel(const Game& game, int player);
 
-// Texts with "army" for one and "armies" for more.
-std::string Armies(int n, const char* one, const char* more);
+// The count followed by `oneText` when it is 1, else by `moreText`: the
+// computer's "n army" / "n armies" texts.
+std::string ArmyCountText(int count, const char* oneText, const char* moreText);
 
 }  // namespace korvane
