@@ -72,6 +72,7 @@ int ContinentsOwnedByFirstFive(const Game& game, int lastContinent) {
 int EvaluateContinents(const Game& game, int P, bool self,
                        std::array<ContinentTarget, kMaxContinents + 1>& out) {
   const GameState& s = game.state;
+  const ComputerPreferences& prefs = MapPreferences(game);
   int count = 0;
   for (int c = 1; c <= s.continentCount; ++c) {
     if (OwnsContinentFlag(game, P, c)) continue;
@@ -81,18 +82,10 @@ int EvaluateContinents(const Game& game, int P, bool self,
       const int t = cont.members[m];
       score += Owner(game, t) == P ? ArmiesOn(game, t) : -ArmiesOn(game, t) - 2;
     }
-    switch (s.currentMap) {
-      case MapId::World2:
-        if (c == 1 || c == 5 || c == 7 || c == 9 || c == 11) score += self ? 5 : 2;
-        break;
-      case MapId::World:
-        if (c == 5 && OwnsContinentFlag(game, P, 6)) score += 5;
-        break;
-      case MapId::Europe:
-        if (c == 8 && OwnsContinentFlag(game, P, 7)) score += 5;
-        if (c == 4 || c == 6 || c == 7) score += self ? 5 : 2;
-        break;
+    if (Names(prefs.expansionTarget, c) && OwnsContinentFlag(game, P, prefs.expansionFrom)) {
+      score += 5;
     }
+    if (ListNames(prefs.favouredTargets, c)) score += self ? 5 : 2;
     std::array<bool, kMaxTerritories + 1> counted{};
     const BorderList& borders = game.map.borderTerritories[c];
     for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0; ++i) {
@@ -117,10 +110,11 @@ int EvaluateContinents(const Game& game, int P, bool self,
   if (count == 0) return 0;
 
   ContinentTarget& first = out[1];
-  if (s.currentMap == MapId::Europe && first.continent == 2) {
+  const bool shunned = Names(prefs.shunnedFirstTarget, first.continent);
+  if (shunned && s.currentMap == MapId::Europe) {
     const int owned = ContinentsOwnedByFirstFive(game, 8);
     int enemy_armies = 0;
-    const Continent& cont = game.map.continents[2];
+    const Continent& cont = game.map.continents[first.continent];
     for (int m = 1; m <= cont.memberCount; ++m) {
       if (Owner(game, cont.members[m]) != P) enemy_armies += ArmiesOn(game, cont.members[m]);
     }
@@ -128,11 +122,11 @@ int EvaluateContinents(const Game& game, int P, bool self,
       first.score -= 100;
       StableSortEntries(out, count, by_score);
     }
-  } else if (s.currentMap == MapId::World && first.continent == 6) {
+  } else if (shunned && s.currentMap == MapId::World) {
     int own_members = 0;
     int own_armies = 0;
     int enemy_armies = 0;
-    const Continent& cont = game.map.continents[6];
+    const Continent& cont = game.map.continents[first.continent];
     for (int m = 1; m <= cont.memberCount; ++m) {
       const int t = cont.members[m];
       if (Owner(game, t) == P) {
@@ -612,8 +606,7 @@ void ScoreGoals(Game& game) {
     const ContinentTarget first = cs.targets[1];
     const int v = first.score + spare - ob;
     const int c = first.continent;
-    if (v > 7 || (s.currentMap == MapId::Europe && (c == 4 || c == 6 || c == 7) && v > 3) ||
-        (s.currentMap == MapId::World && (c == 2 || c == 6) && v > 3)) {
+    if (v > 7 || (ListNames(MapPreferences(game).easyTargets, c) && v > 3)) {
       Score(game, G::TakeContinent) = v;
     }
     if (cs.planCount == 0) {
@@ -625,7 +618,7 @@ void ScoreGoals(Game& game) {
         const TerritoryList list = EnemyMembers(game, t.continent, me);
         if (PlanSweep(game, list, false) == 0) continue;
         const int w = t.score + spare - ob;
-        const bool small = s.currentMap == MapId::World && (t.continent == 2 || t.continent == 6);
+        const bool small = ListNames(MapPreferences(game).easyAlternatives, t.continent);
         const int candidate = (w > 7 || (small && w > 3)) ? w : 0;
         if (candidate > best) {
           best = candidate;
@@ -647,7 +640,8 @@ void ScoreGoals(Game& game) {
 
   for (int k = 1; k <= cs.predictedCount; ++k) {
     PredictedTarget& pt = cs.predicted[static_cast<std::size_t>(k)];
-    if (k <= 4 && s.currentMap == MapId::World && cs.aliveCount < 5 && pt.target.continent == 2) {
+    if (k <= 4 && cs.aliveCount < 5 &&
+        Names(MapPreferences(game).watchedPrediction, pt.target.continent)) {
       pt.target.score += 4;
     }
     const PlayerInfo& info = cs.playerInfo[pt.player];

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "core/game.h"
+#include "core/maps/map_definition.h"
 
 namespace korvane {
 
@@ -35,6 +38,24 @@ int OutpostOf(const Game& game, int territory, int player);
 // Whether the territory is the usable outpost of some gate of a continent the
 // player owns.
 bool IsOutpost(const Game& game, int territory, int player);
+
+// The continents the computer prefers on the current map.
+inline const ComputerPreferences& MapPreferences(const Game& game) {
+  return ComputerPreferencesFor(game.state.currentMap);
+}
+// Whether a 0-terminated list of the map data names the continent.
+template <std::size_t N>
+bool ListNames(const std::array<std::int32_t, N>& list, int continent) {
+  for (const std::int32_t entry : list) {
+    if (entry == 0) return false;
+    if (entry == continent) return true;
+  }
+  return false;
+}
+// Whether a single continent of the map data is set and is this one.
+inline bool Names(std::int32_t entry, int continent) {
+  return entry != 0 && entry == continent;
+}
 
 bool OwnsContinentFlag(const Game& game, int player, int continent);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
 #include "core/ai/board_queries.h"
 #include "core/game.h"
@@ -196,8 +195,7 @@ RoutePlan CollectRoutePlans(Game& game, int continent) {
   auto is_start = [&](int f) {
     if (other_leader) return true;
     const int c = ContinentOfCached(game, f);
-    const bool exempt = cs.leader == 0 && ((s.currentMap == MapId::Europe && c == 2) ||
-                                           (s.currentMap == MapId::World && c == 6));
+    const bool exempt = cs.leader == 0 && Names(MapPreferences(game).openRouteStart, c);
     if (OwnsContinentFlag(game, me, c) && !exempt) return false;
     return !IsOutpost(game, f, me);
   };
@@ -271,13 +269,8 @@ RoutePlan FindAttackRoute(Game& game) {
   const ComputerTurnState& cs = game.computer;
   int opponent = cs.ranking[1].player;
   if (opponent == s.currentPlayer) opponent = cs.ranking[2].player;
-  static constexpr int kWorld[] = {5, 1, 4, 3, 2};
-  static constexpr int kEurope[] = {8, 3, 5, 1, 4, 6, 7};
-  static constexpr int kWorld2[] = {10, 8, 6, 4, 3, 2, 5, 9, 7};
-  std::span<const int> order = kWorld;
-  if (s.currentMap == MapId::Europe) order = kEurope;
-  if (s.currentMap == MapId::World2) order = kWorld2;
-  for (int c : order) {
+  for (const int c : MapPreferences(game).routeAttackOrder) {
+    if (c == 0) break;
     if (!OwnsContinentFlag(game, opponent, c)) continue;
     const RoutePlan plan = CollectRoutePlans(game, c);
     if (plan.value > 0) return plan;
