@@ -103,44 +103,44 @@ int EvaluateContinents(const Game& game, int P, bool self,
     }
     out[static_cast<std::size_t>(++count)] = {c, score};
   }
-  const auto by_score = [](const ContinentTarget& a, const ContinentTarget& b) {
+  const auto byScore = [](const ContinentTarget& a, const ContinentTarget& b) {
     return a.score > b.score;
   };
-  StableSortEntries(out, count, by_score);
+  StableSortEntries(out, count, byScore);
   if (count == 0) return 0;
 
   ContinentTarget& first = out[1];
   const bool shunned = Names(prefs.shunnedFirstTarget, first.continent);
   if (shunned && s.currentMap == MapId::Europe) {
     const int owned = ContinentsOwnedByFirstFive(game, 8);
-    int enemy_armies = 0;
+    int enemyArmies = 0;
     const Continent& cont = game.map.continents[first.continent];
     for (int m = 1; m <= cont.memberCount; ++m) {
-      if (Owner(game, cont.members[m]) != P) enemy_armies += ArmiesOn(game, cont.members[m]);
+      if (Owner(game, cont.members[m]) != P) enemyArmies += ArmiesOn(game, cont.members[m]);
     }
-    if (!self || (owned != 7 && enemy_armies > 2)) {
+    if (!self || (owned != 7 && enemyArmies > 2)) {
       first.score -= 100;
-      StableSortEntries(out, count, by_score);
+      StableSortEntries(out, count, byScore);
     }
   } else if (shunned && s.currentMap == MapId::World) {
-    int own_members = 0;
-    int own_armies = 0;
-    int enemy_armies = 0;
+    int ownMembers = 0;
+    int ownArmies = 0;
+    int enemyArmies = 0;
     const Continent& cont = game.map.continents[first.continent];
     for (int m = 1; m <= cont.memberCount; ++m) {
       const int t = cont.members[m];
       if (Owner(game, t) == P) {
-        ++own_members;
-        own_armies += ArmiesOn(game, t);
+        ++ownMembers;
+        ownArmies += ArmiesOn(game, t);
       } else {
-        enemy_armies += ArmiesOn(game, t);
+        enemyArmies += ArmiesOn(game, t);
       }
     }
     const int owned = ContinentsOwnedByFirstFive(game, 5);
     const bool applies = self || game.computer.aliveCount != 5;
-    if (applies && own_members != 3 && owned != 5 && own_armies <= 2 * enemy_armies) {
+    if (applies && ownMembers != 3 && owned != 5 && ownArmies <= 2 * enemyArmies) {
       first.score -= 100;
-      StableSortEntries(out, count, by_score);
+      StableSortEntries(out, count, byScore);
     }
   }
   const int capital = s.players[P].capitalTerritory;
@@ -187,9 +187,9 @@ int CardValue(const std::array<std::int32_t, kCardKinds>& hand, bool trading,
   }
   k += w;
   in[3] = w;
-  const auto any_equals = [&](int n) { return hand[0] == n || hand[1] == n || hand[2] == n; };
+  const auto anyEquals = [&](int n) { return hand[0] == n || hand[1] == n || hand[2] == n; };
   int value = 5 * k - 5;
-  if (k == 4 && w != 2 && any_equals(2)) value = 10;
+  if (k == 4 && w != 2 && anyEquals(2)) value = 10;
   if (k == 1) {
     for (std::size_t kind = 0; kind < 3; ++kind) {
       if (hand[kind] == 1) {
@@ -200,8 +200,8 @@ int CardValue(const std::array<std::int32_t, kCardKinds>& hand, bool trading,
     value = 5;
   }
   if (trading) {
-    if (value == 20 && w != 2 && any_equals(3)) value = 15;
-    if (k == 5 && value == 20 && w == 1 && any_equals(2)) value = 15;
+    if (value == 20 && w != 2 && anyEquals(3)) value = 15;
+    if (k == 5 && value == 20 && w == 1 && anyEquals(2)) value = 15;
   }
   if (k == 0) {
     value = 0;
@@ -225,7 +225,7 @@ void RankStrength(Game& game, bool withContinents) {
   ComputerTurnState& cs = game.computer;
   for (auto& e : cs.ranking) e = {};
   std::array<int, kMaxPlayers + 1> armies{};
-  std::array<int, kMaxPlayers + 1> board_score{};
+  std::array<int, kMaxPlayers + 1> boardScore{};
   for (int t = 1; t <= s.territoryCount; ++t) {
     const int p = Owner(game, t);
     if (p < 1 || p > kMaxPlayers) continue;
@@ -238,7 +238,7 @@ void RankStrength(Game& game, bool withContinents) {
     } else if (a >= 21 && sums.enemyCount == 1 && sums.enemyArmies > 20) {
       v = std::max(std::max(a / 3, 20), a - sums.enemyArmies);
     }
-    board_score[static_cast<std::size_t>(p)] += v;
+    boardScore[static_cast<std::size_t>(p)] += v;
   }
   cs.aliveCount = 0;
   for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -248,7 +248,7 @@ void RankStrength(Game& game, bool withContinents) {
   static constexpr int kWorld2Offset[] = {180, 120, 90, 70, 60, 50, 40, 40, 30};
   for (int p = 1; p <= s.playerCount; ++p) {
     const PlayerSlot& slot = s.players[p];
-    int score = board_score[static_cast<std::size_t>(p)];
+    int score = boardScore[static_cast<std::size_t>(p)];
     if (withContinents) {
       for (int c = 1; c <= s.continentCount; ++c) {
         score += slot.continentOwned[c] * game.map.continents[c].weight;
@@ -278,7 +278,7 @@ void RankStrength(Game& game, bool withContinents) {
       [](const StrengthEntry& a, const StrengthEntry& b) { return a.score > b.score; });
 
   cs.leader = 0;
-  const auto share_of = [&](int entries, double threshold) {
+  const auto shareOf = [&](int entries, double threshold) {
     double sum = 0;
     for (int i = 1; i <= entries; ++i) sum += cs.ranking[static_cast<std::size_t>(i)].score;
     if (sum == 0) return false;
@@ -288,11 +288,11 @@ void RankStrength(Game& game, bool withContinents) {
   if (cs.aliveCount <= 3) {
     leads = cs.ranking[1].score > cs.ranking[2].score + cs.ranking[3].score;
   } else if (cs.aliveCount == 4) {
-    leads = share_of(4, 40.0);
+    leads = shareOf(4, 40.0);
   } else if (cs.aliveCount == 5) {
-    leads = share_of(5, 40.0);
+    leads = shareOf(5, 40.0);
   } else {
-    leads = share_of(kMaxPlayers, 35.0);
+    leads = shareOf(kMaxPlayers, 35.0);
   }
   if (leads) cs.leader = cs.ranking[1].player;
 }
@@ -331,12 +331,12 @@ void AssessThreats(Game& game) {
 
   // Opponent territories that could start an attack, by owner then number.
   std::array<std::int32_t, kMaxTerritories + 1> starts{};
-  int start_count = 0;
+  int startCount = 0;
   for (int q = 1; q <= s.playerCount; ++q) {
     if (q == me) continue;
     for (int t = 1; t <= s.territoryCount; ++t) {
       if (Owner(game, t) == q && ArmiesOn(game, t) > 2 && HasEnemyNeighbour(game, t, q)) {
-        starts[static_cast<std::size_t>(++start_count)] = t;
+        starts[static_cast<std::size_t>(++startCount)] = t;
       }
     }
   }
@@ -359,7 +359,7 @@ void AssessThreats(Game& game) {
         }
       }
       int danger = 0;
-      for (int k = 1; k <= start_count; ++k) {
+      for (int k = 1; k <= startCount; ++k) {
         const int st = starts[static_cast<std::size_t>(k)];
         const int sa = ArmiesOn(game, st);
         if (sa <= a || sa <= combined) continue;
@@ -398,8 +398,8 @@ void AssessContinents(Game& game, bool withPredictions) {
     cs.predictedCount = 0;
     cs.predicted.fill({});
     const int pc = s.playerCount;
-    const int last_k = pc > 8 ? 9 : pc > 5 ? 7 : pc > 4 ? 4 : pc > 3 ? 3 : 2;
-    for (int k = 1; k <= last_k; ++k) {
+    const int lastPrediction = pc > 8 ? 9 : pc > 5 ? 7 : pc > 4 ? 4 : pc > 3 ? 3 : 2;
+    for (int k = 1; k <= lastPrediction; ++k) {
       const int p = (me - 1 + k) % pc + 1;
       std::array<ContinentTarget, kMaxContinents + 1> list{};
       const int n = EvaluateContinents(game, p, false, list);
@@ -421,8 +421,8 @@ int PlanSweep(Game& game, const TerritoryList& enemies, bool lenient) {
   const int spare = cs.armiesToPlace + cs.cardPotential;
   cs.planCount = 0;
   int examined = 0;
-  int from_sum = 0;
-  int to_sum = 0;
+  int fromSum = 0;
+  int toSum = 0;
   const int limit = std::min<int>(game.map.memberScanLimit, kEnemyListCapacity);
   for (int i = 1; i <= limit && enemies[i] != 0; ++i) {
     const int e = enemies[i];
@@ -442,12 +442,12 @@ int PlanSweep(Game& game, const TerritoryList& enemies, bool lenient) {
         (spare > 0 || aa > 2 || s.attackMode == AttackMode::DiceLike) &&
         cs.planCount < kPlanCapacity) {
       cs.plan[static_cast<std::size_t>(++cs.planCount)] = {best, e, aa, ea};
-      from_sum += aa;
-      to_sum += ea;
+      fromSum += aa;
+      toSum += ea;
     }
   }
   if (!lenient) {
-    if (cs.planCount < examined || from_sum + spare <= to_sum + cs.planCount) cs.planCount = 0;
+    if (cs.planCount < examined || fromSum + spare <= toSum + cs.planCount) cs.planCount = 0;
   }
   return cs.planCount;
 }
@@ -489,8 +489,8 @@ void FindEliminateVictim(Game& game) {
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
   // The sweep plan of the continent target stays what the scoring reads.
-  const auto saved_plan = cs.plan;
-  const int saved_count = cs.planCount;
+  const auto savedPlan = cs.plan;
+  const int savedCount = cs.planCount;
   cs.eliminateVictim = 0;
   cs.eliminateCost = 0;
   for (int q = 1; q <= s.playerCount; ++q) {
@@ -510,8 +510,8 @@ void FindEliminateVictim(Game& game) {
       cs.eliminateCost = cost;
     }
   }
-  cs.plan = saved_plan;
-  cs.planCount = saved_count;
+  cs.plan = savedPlan;
+  cs.planCount = savedCount;
 }
 
 void FindWeakVictim(Game& game) {
@@ -590,7 +590,7 @@ void ScoreGoals(Game& game) {
   cs.routeTarget = 0;
   const PlayerInfo& mine = cs.playerInfo[me];
   const int ob = mine.othersMaxBonus + mine.othersMaxCardValue;
-  const bool other_leader = OtherLeader(game);
+  const bool otherLeader = OtherLeader(game);
   const int spare = cs.armiesToPlace + cs.cardPotential;
 
   if (cs.threatCount > 0) {
@@ -612,7 +612,7 @@ void ScoreGoals(Game& game) {
     if (cs.planCount == 0) {
       Score(game, G::TakeContinent) = 0;
       int best = 0;
-      TerritoryList best_list;
+      TerritoryList bestList;
       for (int k = 2; k <= cs.targetCount; ++k) {
         const ContinentTarget t = cs.targets[static_cast<std::size_t>(k)];
         const TerritoryList list = EnemyMembers(game, t.continent, me);
@@ -622,12 +622,12 @@ void ScoreGoals(Game& game) {
         const int candidate = (w > 7 || (small && w > 3)) ? w : 0;
         if (candidate > best) {
           best = candidate;
-          best_list = list;
+          bestList = list;
           cs.alternativeContinent = t.continent;
         }
       }
       if (best > 0) {
-        cs.enemyList = best_list;
+        cs.enemyList = bestList;
         Score(game, G::TakeContinent) = best;
       }
     }
@@ -655,15 +655,15 @@ void ScoreGoals(Game& game) {
         cs.blockValue[static_cast<std::size_t>(k)] = value;
       }
     }
-    if (other_leader || s.attackedThisTurn) Score(game, BlockGoal(k)) = 0;
+    if (otherLeader || s.attackedThisTurn) Score(game, BlockGoal(k)) = 0;
   }
 
   const int army = s.players[me].armyCount;
-  if (!other_leader && cs.eliminateVictim != 0 && army - cs.eliminateCost > 25 &&
+  if (!otherLeader && cs.eliminateVictim != 0 && army - cs.eliminateCost > 25 &&
       cs.eliminateCost < army / 2) {
     Score(game, G::Eliminate) = 100;
   }
-  if (!other_leader && cs.weakVictim != 0 && army - cs.weakCost > 25) {
+  if (!otherLeader && cs.weakVictim != 0 && army - cs.weakCost > 25) {
     int v = 0;
     if (cs.weakCost < army / 2) v = 20;
     if (cs.weakCost < army / 5) v = 50;
@@ -684,13 +684,13 @@ void ScoreGoals(Game& game) {
     cs.ganging = YesNo::No;
     if (others <= strong && strongest != me) {
       for (int k = 1; k <= kPredictions; ++k) Score(game, BlockGoal(k)) = 0;
-      if (other_leader && others < strong) cs.ganging = YesNo::Yes;
+      if (otherLeader && others < strong) cs.ganging = YesNo::Yes;
     }
   }
 
   Score(game, G::BreakContinent) = BreakScore(game);
 
-  const auto restrain_unless_strongest = [&](G goal, int territory) {
+  const auto restrainUnlessStrongest = [&](G goal, int territory) {
     if (cs.aliveCount > 2 && cs.leader != 0 && Score(game, goal) > 0 &&
         Owner(game, territory) != cs.ranking[1].player && me != cs.ranking[1].player) {
       Score(game, goal) = 0;
@@ -700,12 +700,12 @@ void ScoreGoals(Game& game) {
   RankStrength(game, false);
   cs.restrained = YesNo::No;
   cs.continentVetoed = YesNo::No;
-  if (cs.breakCount > 0) restrain_unless_strongest(G::BreakContinent, cs.breaks[1].territory);
+  if (cs.breakCount > 0) restrainUnlessStrongest(G::BreakContinent, cs.breaks[1].territory);
 
   if (cs.attackRoute.value > 0) {
     if (cs.attackRoute.value > 2) Score(game, G::RouteAttack) = cs.attackRoute.value;
     cs.routeTarget = RouteTerritoryAt(game, cs.attackRoute.route, cs.attackRoute.targetPosition);
-    restrain_unless_strongest(G::RouteAttack, cs.routeTarget);
+    restrainUnlessStrongest(G::RouteAttack, cs.routeTarget);
   }
 
   RankStrength(game, true);
@@ -739,7 +739,7 @@ void DominanceVeto(Game& game) {
   std::array<int, kMaxPlayers + 1> base{};
   for (int p = 1; p <= kMaxPlayers; ++p) base[static_cast<std::size_t>(p)] = s.players[p].armyCount;
   const int threshold = cs.aliveCount == 5 ? 40 : cs.aliveCount < 8 ? 50 : 35;
-  const auto dominant_other = [&](const std::array<int, kMaxPlayers + 1>& armies) {
+  const auto dominantOther = [&](const std::array<int, kMaxPlayers + 1>& armies) {
     double sum = 0;
     for (int p = 1; p <= kMaxPlayers; ++p) sum += armies[static_cast<std::size_t>(p)];
     if (sum == 0) return false;
@@ -760,7 +760,7 @@ void DominanceVeto(Game& game) {
     }
     at(armies, me) -= sum;
     at(armies, Owner(game, cs.enemyList[1])) -= sum;
-    if (cs.leader == 0 && dominant_other(armies)) {
+    if (cs.leader == 0 && dominantOther(armies)) {
       Score(game, G::TakeContinent) = 0;
       cs.continentVetoed = YesNo::Yes;
     }
@@ -771,7 +771,7 @@ void DominanceVeto(Game& game) {
     at(armies, me) -= ArmiesOn(game, t);
     at(armies, Owner(game, t)) -= ArmiesOn(game, t);
     if (cs.leader != 0 && Owner(game, t) == cs.leader) return;
-    if (dominant_other(armies)) {
+    if (dominantOther(armies)) {
       Score(game, G::BreakContinent) = 0;
       cs.restrained = YesNo::Yes;
     }
@@ -788,7 +788,7 @@ void DominanceVeto(Game& game) {
       if (p == r.targetPosition) break;
     }
     at(armies, me) -= total;
-    if ((cs.leader == 0 || Owner(game, cs.routeTarget) != cs.leader) && dominant_other(armies)) {
+    if ((cs.leader == 0 || Owner(game, cs.routeTarget) != cs.leader) && dominantOther(armies)) {
       Score(game, G::RouteAttack) = 0;
       cs.restrained = YesNo::Yes;
     }
@@ -856,9 +856,9 @@ void ApplyPreferences(Game& game) {
   const int me = Me(game);
   const auto cont = [&](int t) { return t > 0 ? ContinentOfCached(game, t) : 0; };
   const auto bonus = [&](int c) { return c > 0 ? game.map.continents[c].bonus : 0; };
-  const int break_t = cs.breakCount > 0 ? cs.breaks[1].territory : 0;
-  const int threat_t = cs.threatCount > 0 ? cs.threats[1].territory : 0;
-  const int route_t = cs.routeTarget;
+  const int breakTerritory = cs.breakCount > 0 ? cs.breaks[1].territory : 0;
+  const int threatTerritory = cs.threatCount > 0 ? cs.threats[1].territory : 0;
+  const int routeTerritory = cs.routeTarget;
   const int first = cs.targetCount > 0 ? cs.targets[1].continent : 0;
   const int take = Score(game, G::TakeContinent);
   const int brk = Score(game, G::BreakContinent);
@@ -868,30 +868,32 @@ void ApplyPreferences(Game& game) {
   if (goal == G::TakeContinent) {
     const int target = cs.alternativeContinent != 0 ? cs.alternativeContinent : first;
     if (target == foothold) {
-      if (brk > 2 && cont(break_t) != foothold) goal = G::BreakContinent;
-      if (route > 2 && cont(route_t) != foothold) goal = G::RouteAttack;
+      if (brk > 2 && cont(breakTerritory) != foothold) goal = G::BreakContinent;
+      if (route > 2 && cont(routeTerritory) != foothold) goal = G::RouteAttack;
     }
   }
   if ((goal == G::BreakContinent || goal == G::RouteAttack) && take > 0) {
-    if (brk > 2 && bonus(cont(break_t)) <= bonus(first)) goal = G::TakeContinent;
-    if (route > 2 && bonus(cont(route_t)) <= bonus(first)) goal = G::TakeContinent;
+    if (brk > 2 && bonus(cont(breakTerritory)) <= bonus(first)) goal = G::TakeContinent;
+    if (route > 2 && bonus(cont(routeTerritory)) <= bonus(first)) goal = G::TakeContinent;
   }
   if ((goal == G::TakeContinent || goal == G::FinishContinent || goal == G::BreakContinent ||
        goal == G::RouteAttack) &&
       defend > 0) {
-    if (HasEnemyNeighbour(game, threat_t, me) && ArmiesOn(game, threat_t) < 20) goal = G::Defend;
+    if (HasEnemyNeighbour(game, threatTerritory, me) && ArmiesOn(game, threatTerritory) < 20)
+      goal = G::Defend;
   }
   if (goal == G::Defend) {
-    const int d = bonus(cont(threat_t));
-    if (brk > 2 && d <= bonus(cont(break_t))) goal = G::BreakContinent;
-    if (route > 2 && d <= bonus(cont(route_t))) goal = G::RouteAttack;
+    const int d = bonus(cont(threatTerritory));
+    if (brk > 2 && d <= bonus(cont(breakTerritory))) goal = G::BreakContinent;
+    if (route > 2 && d <= bonus(cont(routeTerritory))) goal = G::RouteAttack;
   }
   if (BlockIndex(goal) != 0) {
-    if (brk > 2 && cont(break_t) != foothold) goal = G::BreakContinent;
-    if (route > 2 && cont(route_t) != foothold) goal = G::RouteAttack;
+    if (brk > 2 && cont(breakTerritory) != foothold) goal = G::BreakContinent;
+    if (route > 2 && cont(routeTerritory) != foothold) goal = G::RouteAttack;
     if (take > 0) goal = G::TakeContinent;
     if (Score(game, G::FinishContinent) > 0) goal = G::FinishContinent;
-    if (defend > 0 && cont(threat_t) != foothold && HasEnemyNeighbour(game, threat_t, me)) {
+    if (defend > 0 && cont(threatTerritory) != foothold &&
+        HasEnemyNeighbour(game, threatTerritory, me)) {
       goal = G::Defend;
     }
   }

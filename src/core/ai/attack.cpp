@@ -320,7 +320,7 @@ void BuildCandidates(Game& game, int mode) {
   const int target = cs.targetCount > 0 ? cs.targets[1].continent : 0;
   const int strongest = cs.ranking[1].player;
   const int second = cs.ranking[2].player;
-  const auto near_target = [&](int a) {
+  const auto nearTarget = [&](int a) {
     if (target == 0) return false;
     const BorderList& borders = game.map.borderTerritories[target];
     for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0; ++i) {
@@ -331,7 +331,7 @@ void BuildCandidates(Game& game, int mode) {
     }
     return false;
   };
-  const auto weak_prey = [&](int a, int e, int victim) {
+  const auto weakPrey = [&](int a, int e, int victim) {
     return victim != 0 && Owner(game, e) == victim && ArmiesOn(game, e) < ArmiesOn(game, a) &&
            (ArmiesOn(game, e) < 6 || ArmiesOn(game, a) > 3 * ArmiesOn(game, e));
   };
@@ -342,7 +342,7 @@ void BuildCandidates(Game& game, int mode) {
     }
     if (mode == 1) {
       if (target == 0) continue;
-      if (ContinentOfCached(game, a) != target && !(ArmiesOn(game, a) > 20 && near_target(a))) {
+      if (ContinentOfCached(game, a) != target && !(ArmiesOn(game, a) > 20 && nearTarget(a))) {
         continue;
       }
     } else if (ArmiesOn(game, a) <= 3) {
@@ -356,8 +356,8 @@ void BuildCandidates(Game& game, int mode) {
       if (mode == 1) {
         ok = ContinentOfCached(game, e) == target;
       } else {
-        ok = (strongest != me && weak_prey(a, e, strongest)) ||
-             (strongest == me && cs.aliveCount == 2 && weak_prey(a, e, second));
+        ok = (strongest != me && weakPrey(a, e, strongest)) ||
+             (strongest == me && cs.aliveCount == 2 && weakPrey(a, e, second));
       }
       if (ok) {
         cs.plan[static_cast<std::size_t>(++cs.planCount)] = {a, e, ArmiesOn(game, a),

@@ -130,12 +130,12 @@ bool RunGoalLoop(Game& game) {
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
   PassInputs previous;
-  bool have_previous = false;
+  bool havePrevious = false;
   do {
     PassInputs now = CaptureInputs(game);
-    if (have_previous && now == previous) break;
+    if (havePrevious && now == previous) break;
     previous = std::move(now);
-    have_previous = true;
+    havePrevious = true;
     ++cs.goalPasses;
 
     ChooseGoal(game);
@@ -252,7 +252,7 @@ void EndPlacement(Game& game) {
 
   if (OpportunisticAttack(game) || s.gameWon) return;  // the reinforcement is forfeited
 
-  const auto mine_facing = [&](int t) {
+  const auto mineFacing = [&](int t) {
     return s.territories[t].owner == me && HasEnemyNeighbour(game, t, me);
   };
   BuildCandidates(game, 1);
@@ -265,18 +265,18 @@ void EndPlacement(Game& game) {
     if (c == 0) continue;
     const Continent& cont = game.map.continents[c];
     for (int m = 1; m <= cont.memberCount && target == 0; ++m) {
-      if (mine_facing(cont.members[m])) target = cont.members[m];
+      if (mineFacing(cont.members[m])) target = cont.members[m];
     }
     const BorderList& borders = game.map.borderTerritories[c];
     for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0 && target == 0; ++i) {
       const NeighbourList& n = game.map.adjacency[borders[i]];
       for (int j = 1; j <= kNeighbourSlots && n[j] != 0 && target == 0; ++j) {
-        if (mine_facing(n[j])) target = n[j];
+        if (mineFacing(n[j])) target = n[j];
       }
     }
   }
   for (int t = 1; t <= s.territoryCount && target == 0; ++t) {
-    if (mine_facing(t)) target = t;
+    if (mineFacing(t)) target = t;
   }
   if (target == 0) return;  // nothing left to face: the board is his
   PlaceArmies(game, target, cs.armiesToPlace);

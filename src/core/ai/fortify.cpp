@@ -77,11 +77,11 @@ void BalanceBorders(Game& game) {
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
   bool moved = false;
-  int last_continent = 0;
+  int lastContinent = 0;
   for (int i = 1; i <= cs.threatCount && !Exhausted(game); ++i) {
     const int b = cs.threats[static_cast<std::size_t>(i)].territory;
     const int c = ContinentOfCached(game, b);
-    if (c == last_continent) continue;
+    if (c == lastContinent) continue;
     const NeighbourList& n = game.map.adjacency[b];
     for (int j = 1; j <= kNeighbourSlots && n[j] != 0 && !Exhausted(game); ++j) {
       const int u = n[j];
@@ -90,41 +90,41 @@ void BalanceBorders(Game& game) {
         continue;
       }
       const int ui = ThreatIndex(game, u);
-      int need_u_local = 0;
-      int& need_u = ui != 0 ? Need(game, ui) : need_u_local;
-      int& need_b = Need(game, i);
-      const int net_b = SumNeighbours(game, b, me).net;
-      const int net_u = SumNeighbours(game, u, me).net;
+      int untrackedNeed = 0;
+      int& neighbourNeed = ui != 0 ? Need(game, ui) : untrackedNeed;
+      int& borderNeed = Need(game, i);
+      const int borderNet = SumNeighbours(game, b, me).net;
+      const int neighbourNet = SumNeighbours(game, u, me).net;
       int m = 0;
-      if (net_b < net_u && net_u > 0) {
+      if (borderNet < neighbourNet && neighbourNet > 0) {
         // u is more exposed: b gives.
-        const int e = -net_b - (-net_b - net_u) / 2;
+        const int e = -borderNet - (-borderNet - neighbourNet) / 2;
         const int ab = ArmiesOn(game, b);
         if (e > 0 && ab - 1 > 1) {
           int k = std::min(ab - 1, e);
           if (ab - k < 3) k = ab - 3;
           if (k > 1 && !(InRange(ab, 20, 26) && InRange(ArmiesOn(game, u), 13, 19))) {
             m = FortifyMove(game, b, u, k);
-            need_b -= m;
-            need_u += m;
+            borderNeed -= m;
+            neighbourNeed += m;
           }
         }
-      } else if (need_u > 0) {
-        const int e = need_u - (need_b + need_u) / 2;
+      } else if (neighbourNeed > 0) {
+        const int e = neighbourNeed - (borderNeed + neighbourNeed) / 2;
         const int au = ArmiesOn(game, u);
         if (e > 0) {
           int k = std::min(au - 1, e);
           if (au - k < 3) k = au - 3;
           if (k > 1 && !(InRange(au, 20, 26) && InRange(ArmiesOn(game, b), 13, 19))) {
             m = FortifyMove(game, u, b, k);
-            need_b += m;
-            need_u -= m;
+            borderNeed += m;
+            neighbourNeed -= m;
           }
         }
       }
       if (m > 0) {
         moved = true;
-        last_continent = c;
+        lastContinent = c;
       }
     }
   }
