@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ai/assessment.h"
 #include "core/ai/board_queries.h"
+#include "core/ai/breaks.h"
 #include "core/ai/computer_cards.h"
 #include "core/ai/routes.h"
+#include "core/ai/strength.h"
+#include "core/ai/sweep_plan.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 #include "core/rules/combat.h"

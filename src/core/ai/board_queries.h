@@ -10,6 +10,10 @@
 
 namespace korvane {
 
+// The armies the computer wants on a border territory of a continent he
+// owns; what stands beyond them may go elsewhere.
+constexpr int kGarrison = 20;
+
 // Short reads of the board, used throughout the computer's rules.
 inline int Owner(const Game& game, int territory) {
   return game.state.territories[territory].owner;
@@ -19,6 +23,11 @@ inline int ArmiesOn(const Game& game, int territory) {
 }
 inline int Me(const Game& game) {
   return game.state.currentPlayer;
+}
+// Whether the strength ranking names a leader other than the player to move.
+inline bool OtherPlayerLeads(const Game& game) {
+  const int leader = game.computer.leader;
+  return leader != 0 && leader != Me(game);
 }
 
 // What the neighbours of a territory hold, seen by one player.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ai/assessment.h"
 #include "core/ai/board_queries.h"
+#include "core/ai/card_value.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 

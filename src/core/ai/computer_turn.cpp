@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "core/ai/assessment.h"
 #include "core/ai/attack.h"
 #include "core/ai/board_queries.h"
 #include "core/ai/computer_cards.h"
+#include "core/ai/continent_targets.h"
 #include "core/ai/fortify.h"
+#include "core/ai/goal_choice.h"
 #include "core/ai/routes.h"
+#include "core/ai/strength.h"
+#include "core/ai/threats.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 
