@@ -223,12 +223,12 @@ void DefendPlacement(Game& game) {
   Strengthen(game, target, cs.defenceDeficit);
 }
 
-void BlockPlacement(Game& game, int k) {
+void BlockPlacement(Game& game, int prediction) {
   ComputerTurnState& cs = game.computer;
   ++cs.blockCount;
-  const int target = cs.blockTarget[static_cast<std::size_t>(k)];
+  const int target = cs.blockTarget[static_cast<std::size_t>(prediction)];
   if (target == 0) return;
-  Strengthen(game, target, cs.blockValue[static_cast<std::size_t>(k)]);
+  Strengthen(game, target, cs.blockValue[static_cast<std::size_t>(prediction)]);
 }
 
 void CapitalDefend(Game& game) {
@@ -258,7 +258,7 @@ void EndPlacement(Game& game) {
   const auto mineFacing = [&](int t) {
     return s.territories[t].owner == me && HasEnemyNeighbour(game, t, me);
   };
-  BuildCandidates(game, 1);
+  BuildCandidates(game, CandidateMode::TowardTarget);
   int target = 0;
   if (cs.planCount > 0) {
     target = cs.plan[static_cast<std::size_t>(cs.bestCandidate > 0 ? cs.bestCandidate : 1)].from;

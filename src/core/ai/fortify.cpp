@@ -207,31 +207,31 @@ void OtherInteriors(Game& game) {
 
 }  // namespace
 
-int FortifyMove(Game& game, int s, int d, int n) {
-  GameState& st = game.state;
+int FortifyMove(Game& game, int from, int to, int armies) {
+  GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
-  if (s == st.players[Me(game)].capitalTerritory) return 0;
-  n = std::min(n, cs.movesLeft);
-  if (n < 1) return 0;
-  cs.movesLeft -= n;
-  st.drawMarked = true;
-  QueueTerritory(game, d);
-  QueueTerritory(game, s);
-  st.drawMarked = false;
-  QueueStatusText(
-      game, ComputerLabel(game, Me(game)) + " moves " + ArmyCountText(n, " army.", " armies."));
-  st.territories[s].armies -= n;
-  st.territories[d].armies += n;
-  QueueTerritory(game, d);
-  QueueTerritory(game, s);
-  return n;
+  if (from == s.players[Me(game)].capitalTerritory) return 0;
+  armies = std::min(armies, cs.movesLeft);
+  if (armies < 1) return 0;
+  cs.movesLeft -= armies;
+  s.drawMarked = true;
+  QueueTerritory(game, to);
+  QueueTerritory(game, from);
+  s.drawMarked = false;
+  QueueStatusText(game, ComputerLabel(game, Me(game)) + " moves " +
+                            ArmyCountText(armies, " army.", " armies."));
+  s.territories[from].armies -= armies;
+  s.territories[to].armies += armies;
+  QueueTerritory(game, to);
+  QueueTerritory(game, from);
+  return armies;
 }
 
-int FrontNeighbour(const Game& game, int t) {
+int FrontNeighbour(const Game& game, int territory) {
   const int me = Me(game);
   int best = 0;
   int most = 0;
-  const NeighbourList& n = game.map.adjacency[t];
+  const NeighbourList& n = game.map.adjacency[territory];
   for (int j = 1; j <= kNeighbourSlots && n[j] != 0; ++j) {
     if (Owner(game, n[j]) != me) continue;
     const int e = SumNeighbours(game, n[j], me).enemyArmies;
@@ -245,7 +245,7 @@ int FrontNeighbour(const Game& game, int t) {
 
 void Fortify(Game& game) {
   PrepareComputer(game);
-  game.computer.movesLeft = 7;
+  game.computer.movesLeft = kFortifyAllowance;
   using Pass = void (*)(Game&);
   static constexpr Pass kPasses[] = {FeedThreatenedBorders, BalanceBorders,      OwnedInteriors,
                                      BordersToOutposts,     RichOutpostsForward, OtherInteriors};

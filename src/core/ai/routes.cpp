@@ -135,36 +135,36 @@ int RouteTerritoryAt(const Game& game, int route, int position) {
   return game.map.routes[route][position];
 }
 
-AttackPath FindAttackPath(Game& game, int planner, int s, int b) {
+AttackPath FindAttackPath(Game& game, int planner, int start, int target) {
   AttackPath out;
   PathEvaluator eval{out};
-  const int startArmies = ArmiesOn(game, s);
+  const int startArmies = ArmiesOn(game, start);
 
-  // Known routes first: the stretch between the last occurrences of s and b.
-  const auto& routesOfStart = RoutesHolding(game, s);
-  const auto& routesOfTarget = RoutesHolding(game, b);
+  // Known routes first: the stretch between the last occurrences of start and target.
+  const auto& routesOfStart = RoutesHolding(game, start);
+  const auto& routesOfTarget = RoutesHolding(game, target);
   std::size_t j = 0;
   for (const auto& occ : routesOfStart) {
     if (occ.route > game.map.routes.routeCount) break;
     while (j < routesOfTarget.size() && routesOfTarget[j].route < occ.route) ++j;
     if (j == routesOfTarget.size()) break;
     if (routesOfTarget[j].route != occ.route) continue;
-    const int ps = occ.last;
-    const int pb = routesOfTarget[j].last;
-    if (std::abs(ps - pb) > 10) continue;
-    const int dir = pb > ps ? 1 : -1;
+    const int startPosition = occ.last;
+    const int targetPosition = routesOfTarget[j].last;
+    if (std::abs(startPosition - targetPosition) > 10) continue;
+    const int dir = targetPosition > startPosition ? 1 : -1;
     std::array<std::int32_t, kPathSlots + 1> path{};
     int length = 0;
     int sum = 0;
     bool voidPath = false;
-    for (int p = ps;; p += dir) {
+    for (int p = startPosition;; p += dir) {
       const int t = RouteTerritoryAt(game, occ.route, p);
       path[static_cast<std::size_t>(++length)] = t;
-      if (p != ps) {
+      if (p != startPosition) {
         sum += ArmiesOn(game, t);
         if (Owner(game, t) == planner) voidPath = true;
       }
-      if (p == pb) break;
+      if (p == targetPosition) break;
     }
     ++out.stored;
     if (!voidPath) eval.Consider(path.data(), length, startArmies - sum - (length - 1));
@@ -176,11 +176,12 @@ AttackPath FindAttackPath(Game& game, int planner, int s, int b) {
 
   // Then the map.
   out.stored = 0;
-  MapSearch search{game, planner, s, b, startArmies < 10 ? 4 : 10, startArmies, {}, {}, {}, out};
+  MapSearch search{game,        planner, start, target, startArmies < 10 ? 4 : 10,
+                   startArmies, {},      {},    {},     out};
   search.Distances();
-  search.onPath[static_cast<std::size_t>(s)] = true;
-  search.path[1] = s;
-  if (search.distance[static_cast<std::size_t>(b)] != kUnreachable) search.Extend(0, 0);
+  search.onPath[static_cast<std::size_t>(start)] = true;
+  search.path[1] = start;
+  if (search.distance[static_cast<std::size_t>(target)] != kUnreachable) search.Extend(0, 0);
   if (out.found && out.length >= 3) LearnRoute(game, out);
   return out;
 }
@@ -373,11 +374,11 @@ RoutePlan FindCapitalRoute(Game& game, int planner, int spare, int potential) {
   return best;
 }
 
-int RouteStep(const Game& game, int t) {
+int RouteStep(const Game& game, int territory) {
   const int me = game.state.currentPlayer;
   int bestDistance = kUnreachable;
   int result = 0;
-  for (const auto& occ : RoutesHolding(game, t)) {
+  for (const auto& occ : RoutesHolding(game, territory)) {
     if (occ.route > game.map.routes.routeCount) break;
     const int p = occ.last;
     for (int k = 1; k <= kRouteSlots; ++k) {
