@@ -8,7 +8,7 @@ struct Game;
 
 // How a conquest is followed up: the move-in rules differ by the kind of
 // attack that made it.
-enum class MoveMode : int { Opportunistic = 0, Sweep = 4, Break = 5, RouteNext = 9 };
+enum class MoveMode { Opportunistic, Sweep, Break, RouteNext };
 
 // The texts of one kind of attack and of its move into the conquered
 // territory, kept together so they can be found.

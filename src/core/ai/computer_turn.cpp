@@ -18,6 +18,10 @@ namespace korvane {
 
 namespace {
 
+// With fewer armies than this on the board, the player's opportunistic
+// attacks go only toward his continent target.
+constexpr int kRestrainedBelow = 25;
+
 // Everything a pass of the goal loop decides from. Passes are deterministic,
 // so a pass that starts from the same inputs as the one before would repeat
 // it for ever (a goal whose attacker is too weak to attack changes nothing).
@@ -70,7 +74,9 @@ TerritoryList TerritoriesOf(const Game& game, int player) {
   return list;
 }
 
-// Steps 4 to 6 of a strengthening placement.
+// Puts `amount` armies on the target from the armies to place; when those
+// fall short or there are none, what there is and the territory
+// reinforcement, which ends the turn.
 void Strengthen(Game& game, int target, int amount) {
   ComputerTurnState& cs = game.computer;
   if (cs.armiesToPlace == 0) {
@@ -182,7 +188,7 @@ bool RunEndPhase(Game& game) {
     const int n = s.players[p].territoryCountOwned;
     cs.playerInfo[p].reinforcement = n > 0 ? std::max(3, n / 3) : 0;
   }
-  if (s.players[me].armyCount < 25) cs.restrained = YesNo::Yes;
+  if (s.players[me].armyCount < kRestrainedBelow) cs.restrained = YesNo::Yes;
   UpdateMinStrongReinforcement(game);
 
   const auto attack = [&] {
@@ -251,7 +257,7 @@ void EndPlacement(Game& game) {
     if (s.territories[t].owner == me) armies += s.territories[t].armies;
   }
   s.players[me].armyCount = armies;
-  if (armies < 25) cs.restrained = YesNo::Yes;
+  if (armies < kRestrainedBelow) cs.restrained = YesNo::Yes;
 
   if (OpportunisticAttack(game) || s.gameWon) return;  // the reinforcement is forfeited
 

@@ -165,8 +165,8 @@ struct ComputerTurnState {
   YesNo ganging = YesNo::No;
   YesNo restrained = YesNo::No;
   YesNo continentVetoed = YesNo::No;
-  // Kept for the whole run: the tables that set it leave it alone for some
-  // player counts. A new game must not reset it.
+  // Kept for the whole run: UpdateMinStrongReinforcement leaves it alone for
+  // some player counts on World. A new game must not reset it.
   std::int32_t minStrongReinforcement = 0;
 
   // Strength ranking.
