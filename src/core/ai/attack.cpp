@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ai/assessment.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
+#include "core/ai/breaks.h"
 #include "core/ai/computer_cards.h"
 #include "core/ai/routes.h"
+#include "core/ai/strength.h"
+#include "core/ai/sweep_plan.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 #include "core/rules/combat.h"
@@ -27,6 +29,9 @@ const AttackTexts kRouteTexts{" is attacking.", " armies into the territory. ",
 
 namespace {
 
+// An opportunistic attack is made only with a better ratio than this.
+constexpr double kMinCandidateRatio = 1.5;
+
 int& ArmiesOn(Game& game, int t) {
   return game.state.territories[t].armies;
 }
@@ -44,14 +49,14 @@ void ShiftArmies(Game& game, int from, int to, int n) {
 }
 
 // What follows every conquest: the move into the conquered territory.
-void FollowUp(Game& game, int a, int t, MoveMode mode, const AttackTexts& texts) {
-  if (game.state.gameWon || Owner(game, t) != Me(game)) return;
-  const int n = ArmiesOn(game, a) - 1;
-  const int m = MoveInAmount(game, a, t, n, mode);
+void FollowUp(Game& game, int from, int to, MoveMode mode, const AttackTexts& texts) {
+  if (game.state.gameWon || Owner(game, to) != Me(game)) return;
+  const int n = ArmiesOn(game, from) - 1;
+  const int m = MoveInAmount(game, from, to, n, mode);
   if (m >= 1) {
-    MoveIn(game, a, t, m, texts);
+    MoveIn(game, from, to, m, texts);
   } else {
-    PostConquestMove(game, a, t, mode);
+    PostConquestMove(game, from, to, mode);
   }
 }
 
@@ -96,66 +101,134 @@ int SweepNeed(const Game& game, const AttackPlanEntry& e, int spare) {
   return std::clamp(need, 0, spare);
 }
 
+// Whether the territory borders one of the border territories of the
+// continent.
+bool NextToBorderOf(const Game& game, int territory, int continent) {
+  if (continent == 0) return false;
+  const BorderList& borders = game.map.borderTerritories[continent];
+  for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0; ++i) {
+    const NeighbourList& n = game.map.adjacency[borders[i]];
+    for (int j = 1; j <= kNeighbourSlots && n[j] != 0; ++j) {
+      if (n[j] == territory) return true;
+    }
+  }
+  return false;
+}
+
+// Whether a candidate attack may start from the territory: his own, not his
+// capital, not an outpost facing a single enemy while three or more play,
+// and in the target continent (or a big army next to its border) toward the
+// target, with more than three armies against the strongest.
+bool CandidateAttacker(const Game& game, int from, CandidateMode mode, int target) {
+  const int me = Me(game);
+  if (Owner(game, from) != me || IsCapital(game, from)) return false;
+  if (game.computer.aliveCount > 2 && IsOutpost(game, from, me) &&
+      SumNeighbours(game, from, me).enemyCount < 2) {
+    return false;
+  }
+  if (mode == CandidateMode::TowardTarget) {
+    if (target == 0) return false;
+    return ContinentOfCached(game, from) == target ||
+           (ArmiesOn(game, from) > 20 && NextToBorderOf(game, from, target));
+  }
+  return ArmiesOn(game, from) > 3;
+}
+
+// A territory of the victim weaker than the attacker, and small or less than
+// a third of it.
+bool WeakPrey(const Game& game, int from, int to, int victim) {
+  return victim != 0 && Owner(game, to) == victim && ArmiesOn(game, to) < ArmiesOn(game, from) &&
+         (ArmiesOn(game, to) < 6 || ArmiesOn(game, from) > 3 * ArmiesOn(game, to));
+}
+
+// Whether the enemy neighbour is a candidate: in the target continent toward
+// the target; against the strongest, his weak prey, or with two players left
+// and the player the strongest, the other's.
+bool CandidateDefender(const Game& game, int from, int to, CandidateMode mode, int target) {
+  if (mode == CandidateMode::TowardTarget) return ContinentOfCached(game, to) == target;
+  const ComputerTurnState& cs = game.computer;
+  const int me = Me(game);
+  const int strongest = cs.ranking[1].player;
+  return (strongest != me && WeakPrey(game, from, to, strongest)) ||
+         (strongest == me && cs.aliveCount == 2 && WeakPrey(game, from, to, cs.ranking[2].player));
+}
+
+// The candidate with the best ratio of the armies it could attack with to
+// the defender's.
+void PickBestCandidate(ComputerTurnState& cs) {
+  for (int i = 1; i <= cs.planCount; ++i) {
+    const AttackPlanEntry& e = cs.plan[static_cast<std::size_t>(i)];
+    if (e.fromArmies <= 2 || e.toArmies <= 0) continue;
+    const double ratio = static_cast<double>(e.fromArmies - 1 + cs.armiesToPlace) / e.toArmies;
+    if (ratio > cs.bestRatio) {
+      cs.bestRatio = ratio;
+      cs.bestCandidate = i;
+    }
+  }
+}
+
 }  // namespace
 
-void AttackOnce(Game& game, int a, int t, const char* text) {
+void AttackOnce(Game& game, int from, int to, const char* text) {
   GameState& s = game.state;
   s.drawMarked = true;
-  QueueTerritory(game, a);
-  QueueTerritory(game, t);
+  QueueTerritory(game, from);
+  QueueTerritory(game, to);
   s.drawMarked = false;
   QueueStatusText(game, Label(game) + text);
-  ResolveAttack(game, a, ArmiesOn(game, a) - 1, t, s.cardEarnedThisTurn);
+  ResolveAttack(game, from, ArmiesOn(game, from) - 1, to, s.cardEarnedThisTurn);
 }
 
-void MoveIn(Game& game, int a, int t, int n, const AttackTexts& texts) {
-  if (n <= 0) return;
-  QueueStatusText(game, Label(game) + " moves " + Armies(n, texts.moveOne, texts.moveMore));
-  ShiftArmies(game, a, t, n);
-  QueueTerritory(game, a);
-  QueueTerritory(game, t);
+void MoveIn(Game& game, int from, int to, int armies, const AttackTexts& texts) {
+  if (armies <= 0) return;
+  QueueStatusText(game,
+                  Label(game) + " moves " + ArmyCountText(armies, texts.moveOne, texts.moveMore));
+  ShiftArmies(game, from, to, armies);
+  QueueTerritory(game, from);
+  QueueTerritory(game, to);
 }
 
-int MoveInAmount(const Game& game, int a, int t, int n, MoveMode mode) {
+int MoveInAmount(const Game& game, int from, int to, int available, MoveMode mode) {
   const GameState& s = game.state;
   const int me = Me(game);
-  if (n < 1 || IsCapital(game, a)) return 0;
-  if (IsOutpost(game, t, me)) return n;
-  const int ba = BorderContinentOfCached(game, a);
-  if (ba != 0 && ba == BorderContinentOfCached(game, t) && n > 1 &&
+  if (available < 1 || IsCapital(game, from)) return 0;
+  if (IsOutpost(game, to, me)) return available;
+  const int ba = BorderContinentOfCached(game, from);
+  if (ba != 0 && ba == BorderContinentOfCached(game, to) && available > 1 &&
       OwnsContinentFlag(game, me, ba)) {
-    return n / 2;
+    return available / 2;
   }
-  const int ca = ContinentOfCached(game, a);
-  const int ct = ContinentOfCached(game, t);
+  const int ca = ContinentOfCached(game, from);
+  const int ct = ContinentOfCached(game, to);
   const bool same = ca == ct;
   if (mode == MoveMode::Sweep && same) return 0;
   if (!(mode == MoveMode::Opportunistic && same)) {
-    if (s.currentMap == MapId::World && OwnsContinentFlag(game, me, 3) && (a == 16 || a == 18)) {
-      const int enemy = SumNeighbours(game, a, me).enemyArmies;
-      return n > enemy ? std::max(1, n - enemy - 20) : 1;
+    if (s.currentMap == MapId::World && OwnsContinentFlag(game, me, 3) &&
+        (from == 16 || from == 18)) {
+      const int enemy = SumNeighbours(game, from, me).enemyArmies;
+      return available > enemy ? std::max(1, available - enemy - 20) : 1;
     }
-    if (OwnsContinentFlag(game, me, ca)) return n > 20 ? n - 20 : 1;
+    if (OwnsContinentFlag(game, me, ca)) return available > kGarrison ? available - kGarrison : 1;
   }
-  if (IsOutpost(game, a, me)) {
+  if (IsOutpost(game, from, me)) {
     int v = 0;
     if (mode == MoveMode::Opportunistic && game.computer.aliveCount > 2) {
       v = 1;
-    } else if (n > 26) {
-      v = n - 20;
+    } else if (available > 26) {
+      v = available - 20;
     } else {
-      v = n / 3;
+      v = available / 3;
     }
     if (v > 0) return v;
   }
-  return (mode == MoveMode::Opportunistic || mode == MoveMode::Sweep) ? 0 : n;
+  return (mode == MoveMode::Opportunistic || mode == MoveMode::Sweep) ? 0 : available;
 }
 
-void PostConquestMove(Game& game, int a, int t, MoveMode mode) {
-  if (IsCapital(game, a)) return;
+void PostConquestMove(Game& game, int from, int to, MoveMode mode) {
+  if (IsCapital(game, from)) return;
   const int me = Me(game);
-  const NeighbourSums sa = SumNeighbours(game, a, me);
-  const NeighbourSums st = SumNeighbours(game, t, me);
+  const NeighbourSums sa = SumNeighbours(game, from, me);
+  const NeighbourSums st = SumNeighbours(game, to, me);
   const int ea = sa.enemyArmies, da = sa.net, et = st.enemyArmies, dt = st.net;
   bool move = false;
   if (ea == 0 && et != 0) {
@@ -169,24 +242,24 @@ void PostConquestMove(Game& game, int a, int t, MoveMode mode) {
   } else {
     move = da > 0 && dt > 0 && dt > da;
   }
-  const int n = ArmiesOn(game, a) - 1;
+  const int n = ArmiesOn(game, from) - 1;
   if (!move || n <= 1) return;
   QueueStatusText(game, "Moving " + std::to_string(n) + " armies into the territory.");
-  ShiftArmies(game, a, t, n);
-  QueueTerritory(game, a);
-  QueueTerritory(game, t);
+  ShiftArmies(game, from, to, n);
+  QueueTerritory(game, from);
+  QueueTerritory(game, to);
 }
 
-void PlaceArmies(Game& game, int t, int n) {
-  if (n <= 0 || t <= 0) return;
+void PlaceArmies(Game& game, int territory, int armies) {
+  if (armies <= 0 || territory <= 0) return;
   GameState& s = game.state;
   s.drawMarked = true;
-  QueueTerritory(game, t);
+  QueueTerritory(game, territory);
   s.drawMarked = false;
-  QueueStatusText(game, Label(game) + " places " + Armies(n, " army.", " armies."));
-  ArmiesOn(game, t) += n;
-  s.players[Me(game)].armyCount += n;
-  QueueTerritory(game, t);
+  QueueStatusText(game, Label(game) + " places " + ArmyCountText(armies, " army.", " armies."));
+  ArmiesOn(game, territory) += armies;
+  s.players[Me(game)].armyCount += armies;
+  QueueTerritory(game, territory);
 }
 
 void PlaceTerritoryReinforcement(Game& game, int t) {
@@ -207,11 +280,11 @@ void PlaceTerritoryReinforcement(Game& game, int t) {
   slot.stats.reinforcementTurns += 1;
 }
 
-void BreakAttack(Game& game, int k) {
+void BreakAttack(Game& game, int breakEntry) {
   GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
-  if (k < 1 || k > cs.breakCount) return;
-  const int t = cs.breaks[static_cast<std::size_t>(k)].territory;
+  if (breakEntry < 1 || breakEntry > cs.breakCount) return;
+  const int t = cs.breaks[static_cast<std::size_t>(breakEntry)].territory;
   const int a = NeighbourOfMostArmies(game, t);
   if (a == 0) return;  // the neighbours that made the entry are gone
   const int margin = s.attackMode == AttackMode::DiceLike ? 7 : 2;
@@ -310,7 +383,7 @@ void RouteAttack(Game& game, const RoutePlan& plan, ComputerGoal goal) {
   }
 }
 
-void BuildCandidates(Game& game, int mode) {
+void BuildCandidates(Game& game, CandidateMode mode) {
   const GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
@@ -318,62 +391,17 @@ void BuildCandidates(Game& game, int mode) {
   cs.bestCandidate = 0;
   cs.bestRatio = 0.0;
   const int target = cs.targetCount > 0 ? cs.targets[1].continent : 0;
-  const int strongest = cs.ranking[1].player;
-  const int second = cs.ranking[2].player;
-  const auto near_target = [&](int a) {
-    if (target == 0) return false;
-    const BorderList& borders = game.map.borderTerritories[target];
-    for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0; ++i) {
-      const NeighbourList& n = game.map.adjacency[borders[i]];
-      for (int j = 1; j <= kNeighbourSlots && n[j] != 0; ++j) {
-        if (n[j] == a) return true;
-      }
-    }
-    return false;
-  };
-  const auto weak_prey = [&](int a, int e, int victim) {
-    return victim != 0 && Owner(game, e) == victim && ArmiesOn(game, e) < ArmiesOn(game, a) &&
-           (ArmiesOn(game, e) < 6 || ArmiesOn(game, a) > 3 * ArmiesOn(game, e));
-  };
   for (int a = 1; a <= s.territoryCount && cs.planCount < kPlanCapacity; ++a) {
-    if (Owner(game, a) != me || IsCapital(game, a)) continue;
-    if (cs.aliveCount > 2 && IsOutpost(game, a, me) && SumNeighbours(game, a, me).enemyCount < 2) {
-      continue;
-    }
-    if (mode == 1) {
-      if (target == 0) continue;
-      if (ContinentOfCached(game, a) != target && !(ArmiesOn(game, a) > 20 && near_target(a))) {
-        continue;
-      }
-    } else if (ArmiesOn(game, a) <= 3) {
-      continue;
-    }
+    if (!CandidateAttacker(game, a, mode, target)) continue;
     const NeighbourList& n = game.map.adjacency[a];
     for (int j = 1; j <= kNeighbourSlots && n[j] != 0 && cs.planCount < kPlanCapacity; ++j) {
       const int e = n[j];
-      if (Owner(game, e) == me) continue;
-      bool ok = false;
-      if (mode == 1) {
-        ok = ContinentOfCached(game, e) == target;
-      } else {
-        ok = (strongest != me && weak_prey(a, e, strongest)) ||
-             (strongest == me && cs.aliveCount == 2 && weak_prey(a, e, second));
-      }
-      if (ok) {
-        cs.plan[static_cast<std::size_t>(++cs.planCount)] = {a, e, ArmiesOn(game, a),
-                                                             ArmiesOn(game, e)};
-      }
+      if (Owner(game, e) == me || !CandidateDefender(game, a, e, mode, target)) continue;
+      cs.plan[static_cast<std::size_t>(++cs.planCount)] = {a, e, ArmiesOn(game, a),
+                                                           ArmiesOn(game, e)};
     }
   }
-  for (int i = 1; i <= cs.planCount; ++i) {
-    const AttackPlanEntry& e = cs.plan[static_cast<std::size_t>(i)];
-    if (e.fromArmies <= 2 || e.toArmies <= 0) continue;
-    const double ratio = static_cast<double>(e.fromArmies - 1 + cs.armiesToPlace) / e.toArmies;
-    if (ratio > cs.bestRatio) {
-      cs.bestRatio = ratio;
-      cs.bestCandidate = i;
-    }
-  }
+  PickBestCandidate(cs);
 }
 
 bool OpportunisticAttack(Game& game) {
@@ -383,20 +411,20 @@ bool OpportunisticAttack(Game& game) {
   UpdateMinStrongReinforcement(game);
   const int strongest = cs.ranking[1].player;
   if (strongest == me || cs.playerInfo[strongest].reinforcement < cs.minStrongReinforcement) {
-    BuildCandidates(game, 1);
-    if (cs.bestRatio <= 1.5) BuildCandidates(game, 2);
+    BuildCandidates(game, CandidateMode::TowardTarget);
+    if (cs.bestRatio <= kMinCandidateRatio) BuildCandidates(game, CandidateMode::AgainstStrongest);
   } else {
-    BuildCandidates(game, 2);
-    if (cs.bestRatio <= 1.5) BuildCandidates(game, 1);
+    BuildCandidates(game, CandidateMode::AgainstStrongest);
+    if (cs.bestRatio <= kMinCandidateRatio) BuildCandidates(game, CandidateMode::TowardTarget);
   }
   if (cs.restrained == YesNo::Yes) {
     cs.bestRatio = 0;
     if (cs.continentVetoed == YesNo::No) {
-      BuildCandidates(game, 1);
-      if (cs.bestRatio <= 1.5) cs.bestRatio = 0;
+      BuildCandidates(game, CandidateMode::TowardTarget);
+      if (cs.bestRatio <= kMinCandidateRatio) cs.bestRatio = 0;
     }
   }
-  if (cs.bestRatio <= 1.5 || cs.bestCandidate == 0) return false;
+  if (cs.bestRatio <= kMinCandidateRatio || cs.bestCandidate == 0) return false;
   const AttackPlanEntry e = cs.plan[static_cast<std::size_t>(cs.bestCandidate)];
   if (ArmiesOn(game, e.from) < s.computerAttackMargin || Owner(game, e.from) == Owner(game, e.to)) {
     return false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ai/assessment.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
+#include "core/ai/card_value.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 
@@ -26,8 +26,8 @@ void StartTurnCards(Game& game) {
   }
   if (!traded && cs.armiesToPlace > 0) {
     QueueStatusText(game, ComputerLabel(game, s.currentPlayer) + " places " +
-                              Armies(cs.armiesToPlace, " army based on continents.",
-                                     " armies based on continents."));
+                              ArmyCountText(cs.armiesToPlace, " army based on continents.",
+                                            " armies based on continents."));
   }
 }
 
@@ -37,10 +37,10 @@ int TradeCards(Game& game) {
   PlayerSlot& slot = s.players[s.currentPlayer];
   // The trade goes by the hand at the start of the turn; a card earned since
   // stays in the hand.
-  std::array<std::int32_t, kCardKinds> hand_in{};
-  const int value = CardValue(cs.tradeSnapshot, true, &hand_in);
+  std::array<std::int32_t, kCardKinds> handIn{};
+  const int value = CardValue(cs.tradeSnapshot, true, &handIn);
   for (std::size_t k = 0; k < kCardKinds; ++k) {
-    const int given = std::min(hand_in[k], slot.cards[k]);
+    const int given = std::min(handIn[k], slot.cards[k]);
     slot.cards[k] -= given;
     s.cardDeck[k] += given;
   }
@@ -58,9 +58,9 @@ void ReportCardTrade(Game& game) {
   const auto& snap = cs.tradeSnapshot;
   const int w = snap[3];
   // The single-wild trade shows the lone card that went with the wild one.
-  const int shown_from = cs.lastTradeValue == 5 && w == 1 ? 1 : 2;
+  const int shownFrom = cs.lastTradeValue == 5 && w == 1 ? 1 : 2;
   std::array<std::int32_t, kCardKinds> shown{};
-  for (std::size_t k = 0; k < 3; ++k) shown[k] = snap[k] >= shown_from ? snap[k] : 0;
+  for (std::size_t k = 0; k < 3; ++k) shown[k] = snap[k] >= shownFrom ? snap[k] : 0;
   shown[3] = w > 0 ? w : 0;
   QueueAction(game, ActionKind::OpenCardWindow, shown[0], shown[1], shown[2], shown[3],
               cs.lastTradeValue, s.currentPlayer);

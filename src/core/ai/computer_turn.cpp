@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
-#include "core/ai/assessment.h"
 #include "core/ai/attack.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/computer_cards.h"
+#include "core/ai/continent_targets.h"
 #include "core/ai/fortify.h"
+#include "core/ai/goal_choice.h"
 #include "core/ai/routes.h"
+#include "core/ai/strength.h"
+#include "core/ai/threats.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
 
 namespace korvane {
 
 namespace {
+
+// With fewer armies than this on the board, the player's opportunistic
+// attacks go only toward his continent target.
+constexpr int kRestrainedBelow = 25;
 
 // Everything a pass of the goal loop decides from. Passes are deterministic,
 // so a pass that starts from the same inputs as the one before would repeat
@@ -67,7 +74,9 @@ TerritoryList TerritoriesOf(const Game& game, int player) {
   return list;
 }
 
-// Steps 4 to 6 of a strengthening placement.
+// Puts `amount` armies on the target from the armies to place; when those
+// fall short or there are none, what there is and the territory
+// reinforcement, which ends the turn.
 void Strengthen(Game& game, int target, int amount) {
   ComputerTurnState& cs = game.computer;
   if (cs.armiesToPlace == 0) {
@@ -130,12 +139,12 @@ bool RunGoalLoop(Game& game) {
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
   PassInputs previous;
-  bool have_previous = false;
+  bool havePrevious = false;
   do {
     PassInputs now = CaptureInputs(game);
-    if (have_previous && now == previous) break;
+    if (havePrevious && now == previous) break;
     previous = std::move(now);
-    have_previous = true;
+    havePrevious = true;
     ++cs.goalPasses;
 
     ChooseGoal(game);
@@ -179,7 +188,7 @@ bool RunEndPhase(Game& game) {
     const int n = s.players[p].territoryCountOwned;
     cs.playerInfo[p].reinforcement = n > 0 ? std::max(3, n / 3) : 0;
   }
-  if (s.players[me].armyCount < 25) cs.restrained = YesNo::Yes;
+  if (s.players[me].armyCount < kRestrainedBelow) cs.restrained = YesNo::Yes;
   UpdateMinStrongReinforcement(game);
 
   const auto attack = [&] {
@@ -220,12 +229,12 @@ void DefendPlacement(Game& game) {
   Strengthen(game, target, cs.defenceDeficit);
 }
 
-void BlockPlacement(Game& game, int k) {
+void BlockPlacement(Game& game, int prediction) {
   ComputerTurnState& cs = game.computer;
   ++cs.blockCount;
-  const int target = cs.blockTarget[static_cast<std::size_t>(k)];
+  const int target = cs.blockTarget[static_cast<std::size_t>(prediction)];
   if (target == 0) return;
-  Strengthen(game, target, cs.blockValue[static_cast<std::size_t>(k)]);
+  Strengthen(game, target, cs.blockValue[static_cast<std::size_t>(prediction)]);
 }
 
 void CapitalDefend(Game& game) {
@@ -248,14 +257,14 @@ void EndPlacement(Game& game) {
     if (s.territories[t].owner == me) armies += s.territories[t].armies;
   }
   s.players[me].armyCount = armies;
-  if (armies < 25) cs.restrained = YesNo::Yes;
+  if (armies < kRestrainedBelow) cs.restrained = YesNo::Yes;
 
   if (OpportunisticAttack(game) || s.gameWon) return;  // the reinforcement is forfeited
 
-  const auto mine_facing = [&](int t) {
+  const auto mineFacing = [&](int t) {
     return s.territories[t].owner == me && HasEnemyNeighbour(game, t, me);
   };
-  BuildCandidates(game, 1);
+  BuildCandidates(game, CandidateMode::TowardTarget);
   int target = 0;
   if (cs.planCount > 0) {
     target = cs.plan[static_cast<std::size_t>(cs.bestCandidate > 0 ? cs.bestCandidate : 1)].from;
@@ -265,18 +274,18 @@ void EndPlacement(Game& game) {
     if (c == 0) continue;
     const Continent& cont = game.map.continents[c];
     for (int m = 1; m <= cont.memberCount && target == 0; ++m) {
-      if (mine_facing(cont.members[m])) target = cont.members[m];
+      if (mineFacing(cont.members[m])) target = cont.members[m];
     }
     const BorderList& borders = game.map.borderTerritories[c];
     for (int i = 1; i <= game.map.borderScanLimit && borders[i] != 0 && target == 0; ++i) {
       const NeighbourList& n = game.map.adjacency[borders[i]];
       for (int j = 1; j <= kNeighbourSlots && n[j] != 0 && target == 0; ++j) {
-        if (mine_facing(n[j])) target = n[j];
+        if (mineFacing(n[j])) target = n[j];
       }
     }
   }
   for (int t = 1; t <= s.territoryCount && target == 0; ++t) {
-    if (mine_facing(t)) target = t;
+    if (mineFacing(t)) target = t;
   }
   if (target == 0) return;  // nothing left to face: the board is his
   PlaceArmies(game, target, cs.armiesToPlace);

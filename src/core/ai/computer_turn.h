@@ -12,9 +12,10 @@ void RunComputerTurn(Game& game);
 // or else every spare army and the territory reinforcement on one territory.
 void EndPlacement(Game& game);
 
-// The placements of the goals that strengthen a territory.
+// The placements of the goals that strengthen a territory; a block answers
+// the prediction of the k-th player after this one.
 void DefendPlacement(Game& game);
-void BlockPlacement(Game& game, int k);
+void BlockPlacement(Game& game, int prediction);
 void CapitalDefend(Game& game);
 
 }  // namespace korvane

@@ -40,19 +40,26 @@ enum class ComputerGoal : std::int32_t {
 constexpr int kScoredGoals = 16;
 constexpr int kPredictions = 9;
 
-// The block goal that answers the k-th player after this one (k = 1..9).
-constexpr ComputerGoal BlockGoal(int k) {
-  constexpr std::array<std::int32_t, 10> goals{0, 4, 5, 8, 9, 12, 13, 14, 15, 16};
-  return static_cast<ComputerGoal>(goals[static_cast<std::size_t>(k)]);
+// The block goal that answers the prediction of the k-th player after this
+// one (k = 1..kPredictions).
+constexpr ComputerGoal BlockGoal(int prediction) {
+  constexpr std::array<ComputerGoal, kPredictions + 1> goals{
+      ComputerGoal::None,       ComputerGoal::BlockNext1, ComputerGoal::BlockNext2,
+      ComputerGoal::BlockNext3, ComputerGoal::BlockNext4, ComputerGoal::BlockNext5,
+      ComputerGoal::BlockNext6, ComputerGoal::BlockNext7, ComputerGoal::BlockNext8,
+      ComputerGoal::BlockNext9};
+  return goals[static_cast<std::size_t>(prediction)];
 }
 
-// 1..9 for a block goal, else 0.
+// 1..kPredictions for a block goal, else 0.
 constexpr int BlockIndex(ComputerGoal goal) {
-  for (int k = 1; k <= 9; ++k) {
+  for (int k = 1; k <= kPredictions; ++k) {
     if (BlockGoal(k) == goal) return k;
   }
   return 0;
 }
+static_assert(BlockGoal(3) == ComputerGoal::BlockNext3 &&
+              BlockIndex(ComputerGoal::BlockNext9) == 9);
 
 struct StrengthEntry {
   std::int32_t player = 0;
@@ -158,8 +165,8 @@ struct ComputerTurnState {
   YesNo ganging = YesNo::No;
   YesNo restrained = YesNo::No;
   YesNo continentVetoed = YesNo::No;
-  // Kept for the whole run: the tables that set it leave it alone for some
-  // player counts. A new game must not reset it.
+  // Kept for the whole run: UpdateMinStrongReinforcement leaves it alone for
+  // some player counts on World. A new game must not reset it.
   std::int32_t minStrongReinforcement = 0;
 
   // Strength ranking.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/ai/routes.h"
 #include "core/game.h"
 #include "core/playback/queues.h"
@@ -77,11 +77,11 @@ void BalanceBorders(Game& game) {
   ComputerTurnState& cs = game.computer;
   const int me = Me(game);
   bool moved = false;
-  int last_continent = 0;
+  int lastContinent = 0;
   for (int i = 1; i <= cs.threatCount && !Exhausted(game); ++i) {
     const int b = cs.threats[static_cast<std::size_t>(i)].territory;
     const int c = ContinentOfCached(game, b);
-    if (c == last_continent) continue;
+    if (c == lastContinent) continue;
     const NeighbourList& n = game.map.adjacency[b];
     for (int j = 1; j <= kNeighbourSlots && n[j] != 0 && !Exhausted(game); ++j) {
       const int u = n[j];
@@ -90,41 +90,41 @@ void BalanceBorders(Game& game) {
         continue;
       }
       const int ui = ThreatIndex(game, u);
-      int need_u_local = 0;
-      int& need_u = ui != 0 ? Need(game, ui) : need_u_local;
-      int& need_b = Need(game, i);
-      const int net_b = SumNeighbours(game, b, me).net;
-      const int net_u = SumNeighbours(game, u, me).net;
+      int untrackedNeed = 0;
+      int& neighbourNeed = ui != 0 ? Need(game, ui) : untrackedNeed;
+      int& borderNeed = Need(game, i);
+      const int borderNet = SumNeighbours(game, b, me).net;
+      const int neighbourNet = SumNeighbours(game, u, me).net;
       int m = 0;
-      if (net_b < net_u && net_u > 0) {
+      if (borderNet < neighbourNet && neighbourNet > 0) {
         // u is more exposed: b gives.
-        const int e = -net_b - (-net_b - net_u) / 2;
+        const int e = -borderNet - (-borderNet - neighbourNet) / 2;
         const int ab = ArmiesOn(game, b);
         if (e > 0 && ab - 1 > 1) {
           int k = std::min(ab - 1, e);
           if (ab - k < 3) k = ab - 3;
           if (k > 1 && !(InRange(ab, 20, 26) && InRange(ArmiesOn(game, u), 13, 19))) {
             m = FortifyMove(game, b, u, k);
-            need_b -= m;
-            need_u += m;
+            borderNeed -= m;
+            neighbourNeed += m;
           }
         }
-      } else if (need_u > 0) {
-        const int e = need_u - (need_b + need_u) / 2;
+      } else if (neighbourNeed > 0) {
+        const int e = neighbourNeed - (borderNeed + neighbourNeed) / 2;
         const int au = ArmiesOn(game, u);
         if (e > 0) {
           int k = std::min(au - 1, e);
           if (au - k < 3) k = au - 3;
           if (k > 1 && !(InRange(au, 20, 26) && InRange(ArmiesOn(game, b), 13, 19))) {
             m = FortifyMove(game, u, b, k);
-            need_b += m;
-            need_u -= m;
+            borderNeed += m;
+            neighbourNeed -= m;
           }
         }
       }
       if (m > 0) {
         moved = true;
-        last_continent = c;
+        lastContinent = c;
       }
     }
   }
@@ -207,31 +207,31 @@ void OtherInteriors(Game& game) {
 
 }  // namespace
 
-int FortifyMove(Game& game, int s, int d, int n) {
-  GameState& st = game.state;
+int FortifyMove(Game& game, int from, int to, int armies) {
+  GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
-  if (s == st.players[Me(game)].capitalTerritory) return 0;
-  n = std::min(n, cs.movesLeft);
-  if (n < 1) return 0;
-  cs.movesLeft -= n;
-  st.drawMarked = true;
-  QueueTerritory(game, d);
-  QueueTerritory(game, s);
-  st.drawMarked = false;
-  QueueStatusText(game,
-                  ComputerLabel(game, Me(game)) + " moves " + Armies(n, " army.", " armies."));
-  st.territories[s].armies -= n;
-  st.territories[d].armies += n;
-  QueueTerritory(game, d);
-  QueueTerritory(game, s);
-  return n;
+  if (from == s.players[Me(game)].capitalTerritory) return 0;
+  armies = std::min(armies, cs.movesLeft);
+  if (armies < 1) return 0;
+  cs.movesLeft -= armies;
+  s.drawMarked = true;
+  QueueTerritory(game, to);
+  QueueTerritory(game, from);
+  s.drawMarked = false;
+  QueueStatusText(game, ComputerLabel(game, Me(game)) + " moves " +
+                            ArmyCountText(armies, " army.", " armies."));
+  s.territories[from].armies -= armies;
+  s.territories[to].armies += armies;
+  QueueTerritory(game, to);
+  QueueTerritory(game, from);
+  return armies;
 }
 
-int FrontNeighbour(const Game& game, int t) {
+int FrontNeighbour(const Game& game, int territory) {
   const int me = Me(game);
   int best = 0;
   int most = 0;
-  const NeighbourList& n = game.map.adjacency[t];
+  const NeighbourList& n = game.map.adjacency[territory];
   for (int j = 1; j <= kNeighbourSlots && n[j] != 0; ++j) {
     if (Owner(game, n[j]) != me) continue;
     const int e = SumNeighbours(game, n[j], me).enemyArmies;
@@ -245,7 +245,7 @@ int FrontNeighbour(const Game& game, int t) {
 
 void Fortify(Game& game) {
   PrepareComputer(game);
-  game.computer.movesLeft = 7;
+  game.computer.movesLeft = kFortifyAllowance;
   using Pass = void (*)(Game&);
   static constexpr Pass kPasses[] = {FeedThreatenedBorders, BalanceBorders,      OwnedInteriors,
                                      BordersToOutposts,     RichOutpostsForward, OtherInteriors};

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/game.h"
 
 namespace korvane {
@@ -78,24 +77,24 @@ struct MapSearch {
     for (int i = 1; i <= kNeighbourSlots && n[i] != 0; ++i) {
       const int u = n[i];
       if (u == start || onPath[static_cast<std::size_t>(u)] || !Allowed(u)) continue;
-      const int next_steps = steps + 1;
-      const int next_sum = sum + ArmiesOn(game, u);
+      const int nextSteps = steps + 1;
+      const int nextSum = sum + ArmiesOn(game, u);
       if (u == target) {
         if (out.stored == kPathStoreCapacity) {
           out.storeFull = true;
           return false;
         }
         ++out.stored;
-        path[static_cast<std::size_t>(next_steps + 1)] = u;
-        eval.Consider(path.data(), next_steps + 1, startArmies - next_sum - next_steps);
+        path[static_cast<std::size_t>(nextSteps + 1)] = u;
+        eval.Consider(path.data(), nextSteps + 1, startArmies - nextSum - nextSteps);
         continue;  // beyond the target nothing can reach it again
       }
-      if (next_steps + distance[static_cast<std::size_t>(u)] > maxSteps) continue;
+      if (nextSteps + distance[static_cast<std::size_t>(u)] > maxSteps) continue;
       onPath[static_cast<std::size_t>(u)] = true;
-      path[static_cast<std::size_t>(next_steps + 1)] = u;
-      const bool go_on = Extend(next_steps, next_sum);
+      path[static_cast<std::size_t>(nextSteps + 1)] = u;
+      const bool goOn = Extend(nextSteps, nextSum);
       onPath[static_cast<std::size_t>(u)] = false;
-      if (!go_on) return false;
+      if (!goOn) return false;
     }
     return true;
   }
@@ -136,39 +135,39 @@ int RouteTerritoryAt(const Game& game, int route, int position) {
   return game.map.routes[route][position];
 }
 
-AttackPath FindAttackPath(Game& game, int planner, int s, int b) {
+AttackPath FindAttackPath(Game& game, int planner, int start, int target) {
   AttackPath out;
   PathEvaluator eval{out};
-  const int start_armies = ArmiesOn(game, s);
+  const int startArmies = ArmiesOn(game, start);
 
-  // Known routes first: the stretch between the last occurrences of s and b.
-  const auto& from_s = RoutesHolding(game, s);
-  const auto& from_b = RoutesHolding(game, b);
+  // Known routes first: the stretch between the last occurrences of start and target.
+  const auto& routesOfStart = RoutesHolding(game, start);
+  const auto& routesOfTarget = RoutesHolding(game, target);
   std::size_t j = 0;
-  for (const auto& occ : from_s) {
+  for (const auto& occ : routesOfStart) {
     if (occ.route > game.map.routes.routeCount) break;
-    while (j < from_b.size() && from_b[j].route < occ.route) ++j;
-    if (j == from_b.size()) break;
-    if (from_b[j].route != occ.route) continue;
-    const int ps = occ.last;
-    const int pb = from_b[j].last;
-    if (std::abs(ps - pb) > 10) continue;
-    const int dir = pb > ps ? 1 : -1;
+    while (j < routesOfTarget.size() && routesOfTarget[j].route < occ.route) ++j;
+    if (j == routesOfTarget.size()) break;
+    if (routesOfTarget[j].route != occ.route) continue;
+    const int startPosition = occ.last;
+    const int targetPosition = routesOfTarget[j].last;
+    if (std::abs(startPosition - targetPosition) > 10) continue;
+    const int dir = targetPosition > startPosition ? 1 : -1;
     std::array<std::int32_t, kPathSlots + 1> path{};
     int length = 0;
     int sum = 0;
-    bool void_path = false;
-    for (int p = ps;; p += dir) {
+    bool voidPath = false;
+    for (int p = startPosition;; p += dir) {
       const int t = RouteTerritoryAt(game, occ.route, p);
       path[static_cast<std::size_t>(++length)] = t;
-      if (p != ps) {
+      if (p != startPosition) {
         sum += ArmiesOn(game, t);
-        if (Owner(game, t) == planner) void_path = true;
+        if (Owner(game, t) == planner) voidPath = true;
       }
-      if (p == pb) break;
+      if (p == targetPosition) break;
     }
     ++out.stored;
-    if (!void_path) eval.Consider(path.data(), length, start_armies - sum - (length - 1));
+    if (!voidPath) eval.Consider(path.data(), length, startArmies - sum - (length - 1));
   }
   if (out.found) {
     out.fromRoutes = true;
@@ -177,11 +176,12 @@ AttackPath FindAttackPath(Game& game, int planner, int s, int b) {
 
   // Then the map.
   out.stored = 0;
-  MapSearch search{game, planner, s, b, start_armies < 10 ? 4 : 10, start_armies, {}, {}, {}, out};
+  MapSearch search{game,        planner, start, target, startArmies < 10 ? 4 : 10,
+                   startArmies, {},      {},    {},     out};
   search.Distances();
-  search.onPath[static_cast<std::size_t>(s)] = true;
-  search.path[1] = s;
-  if (search.distance[static_cast<std::size_t>(b)] != kUnreachable) search.Extend(0, 0);
+  search.onPath[static_cast<std::size_t>(start)] = true;
+  search.path[1] = start;
+  if (search.distance[static_cast<std::size_t>(target)] != kUnreachable) search.Extend(0, 0);
   if (out.found && out.length >= 3) LearnRoute(game, out);
   return out;
 }
@@ -190,14 +190,13 @@ RoutePlan CollectRoutePlans(Game& game, int continent) {
   const GameState& s = game.state;
   const ComputerTurnState& cs = game.computer;
   const int me = s.currentPlayer;
-  const bool other_leader = cs.leader != 0 && cs.leader != me;
+  const bool otherLeader = cs.leader != 0 && cs.leader != me;
   const int spare = cs.armiesToPlace + cs.cardPotential;
 
-  auto is_start = [&](int f) {
-    if (other_leader) return true;
+  auto isStart = [&](int f) {
+    if (otherLeader) return true;
     const int c = ContinentOfCached(game, f);
-    const bool exempt = cs.leader == 0 && ((s.currentMap == MapId::Europe && c == 2) ||
-                                           (s.currentMap == MapId::World && c == 6));
+    const bool exempt = cs.leader == 0 && Names(MapPreferences(game).openRouteStart, c);
     if (OwnsContinentFlag(game, me, c) && !exempt) return false;
     return !IsOutpost(game, f, me);
   };
@@ -234,7 +233,7 @@ RoutePlan CollectRoutePlans(Game& game, int continent) {
           const int f = RouteTerritoryAt(game, occ.route, q);
           if (f == 0) break;
           if (s.territories[f].owner != me) continue;
-          if (is_start(f)) consider(occ.route, p, q);
+          if (isStart(f)) consider(occ.route, p, q);
           break;
         }
       }
@@ -252,14 +251,14 @@ RoutePlan FindFinishRoute(Game& game) {
     if (c == game.map.footholdContinent || c == 0) continue;
     const Continent& cont = game.map.continents[c];
     int missing = 0;
-    int last_missing = 0;
+    int lastMissing = 0;
     for (int m = 1; m <= cont.memberCount; ++m) {
       if (s.territories[cont.members[m]].owner != me) {
         ++missing;
-        last_missing = cont.members[m];
+        lastMissing = cont.members[m];
       }
     }
-    if (missing != 1 || BorderContinentOfCached(game, last_missing) != c) continue;
+    if (missing != 1 || BorderContinentOfCached(game, lastMissing) != c) continue;
     const RoutePlan plan = CollectRoutePlans(game, c);
     if (plan.value > 0) return plan;
   }
@@ -271,13 +270,8 @@ RoutePlan FindAttackRoute(Game& game) {
   const ComputerTurnState& cs = game.computer;
   int opponent = cs.ranking[1].player;
   if (opponent == s.currentPlayer) opponent = cs.ranking[2].player;
-  static constexpr int kWorld[] = {5, 1, 4, 3, 2};
-  static constexpr int kEurope[] = {8, 3, 5, 1, 4, 6, 7};
-  static constexpr int kWorld2[] = {10, 8, 6, 4, 3, 2, 5, 9, 7};
-  std::span<const int> order = kWorld;
-  if (s.currentMap == MapId::Europe) order = kEurope;
-  if (s.currentMap == MapId::World2) order = kWorld2;
-  for (int c : order) {
+  for (const int c : MapPreferences(game).routeAttackOrder) {
+    if (c == 0) break;
     if (!OwnsContinentFlag(game, opponent, c)) continue;
     const RoutePlan plan = CollectRoutePlans(game, c);
     if (plan.value > 0) return plan;
@@ -295,8 +289,8 @@ RoutePlan FindRaidRoute(Game& game) {
   const auto mine = [&](int t) { return s.territories[t].owner == me; };
 
   RoutePlan best;
-  int best_count = 0;
-  int best_cost = 0;
+  int bestCount = 0;
+  int bestCost = 0;
   for (int i = 1; i <= s.territoryCount; ++i) {
     if (!mine(i) || i == s.players[me].capitalTerritory || owns(ContinentOfCached(game, i))) {
       continue;
@@ -315,7 +309,7 @@ RoutePlan FindRaidRoute(Game& game) {
         int passed = 0;
         int count = 0;
         int last = 0;
-        int cost_armies = 0;
+        int costArmies = 0;
         for (int q = p + dir;; q += dir) {
           const int u = RouteTerritoryAt(game, occ.route, q);
           if (u == 0 || mine(u)) break;
@@ -324,27 +318,27 @@ RoutePlan FindRaidRoute(Game& game) {
           if (u >= 27 && u <= 42 && s.territories[u].owner == strongest) {
             ++count;
             last = q;
-            cost_armies = passed;
+            costArmies = passed;
           }
         }
         if (count <= 1) continue;
-        const int cost = cost_armies + count;
+        const int cost = costArmies + count;
         if (cost >= budget) continue;
-        if (count > best_count || (count == best_count && cost < best_cost)) {
-          best_count = count;
-          best_cost = cost;
+        if (count > bestCount || (count == bestCount && cost < bestCost)) {
+          bestCount = count;
+          bestCost = cost;
           best = {occ.route, last, p, budget - cost + 1};
         }
       }
     }
   }
-  if (best_count < 3) return {};
+  if (bestCount < 3) return {};
   return best;
 }
 
 RoutePlan FindCapitalRoute(Game& game, int planner, int spare, int potential) {
   const GameState& s = game.state;
-  auto is_capital = [&](int t) {
+  auto isCapital = [&](int t) {
     for (int q = 1; q <= 5; ++q) {
       if (s.players[q].capitalTerritory == t) return true;
     }
@@ -364,7 +358,7 @@ RoutePlan FindCapitalRoute(Game& game, int planner, int spare, int potential) {
           const int u = RouteTerritoryAt(game, occ.route, q);
           if (u == 0 || s.territories[u].owner == planner) break;
           passed += ArmiesOn(game, u);
-          if (is_capital(u)) {
+          if (isCapital(u)) {
             const int cost = passed + 1;
             if (cost < budget && cost < lowest) {
               lowest = cost;
@@ -380,11 +374,11 @@ RoutePlan FindCapitalRoute(Game& game, int planner, int spare, int potential) {
   return best;
 }
 
-int RouteStep(const Game& game, int t) {
+int RouteStep(const Game& game, int territory) {
   const int me = game.state.currentPlayer;
-  int best_distance = kUnreachable;
+  int bestDistance = kUnreachable;
   int result = 0;
-  for (const auto& occ : RoutesHolding(game, t)) {
+  for (const auto& occ : RoutesHolding(game, territory)) {
     if (occ.route > game.map.routes.routeCount) break;
     const int p = occ.last;
     for (int k = 1; k <= kRouteSlots; ++k) {
@@ -392,8 +386,8 @@ int RouteStep(const Game& game, int t) {
       if (u == 0) break;
       if (k == p || game.state.territories[u].owner == me) continue;
       const int d = std::abs(k - p);
-      if (d < best_distance) {
-        best_distance = d;
+      if (d < bestDistance) {
+        bestDistance = d;
         result = RouteTerritoryAt(game, occ.route, k < p ? p - 1 : p + 1);
       }
     }

@@ -20,26 +20,27 @@ struct AttackPath {
   bool storeFull = false;   // the store filled up and the search stopped early
 };
 
-// The best path on which `planner` could attack b from s: from the known
-// routes if one of them gives a positive value, else by searching the map,
-// learning a newly found path of three or more territories as a route.
-AttackPath FindAttackPath(Game& game, int planner, int s, int b);
+// The best path on which `planner` could attack `target` from `start`: from
+// the known routes if one of them gives a positive value, else by searching
+// the map, learning a newly found path of three or more territories as a
+// route.
+AttackPath FindAttackPath(Game& game, int planner, int start, int target);
 
 // The territory at a position of a route; 0 past its end.
 int RouteTerritoryAt(const Game& game, int route, int position);
 
-// The best route attack into continent c from one of the player's
+// The best route attack into the continent from one of the player's
 // territories; value 0 means none.
 RoutePlan CollectRoutePlans(Game& game, int continent);
 
 RoutePlan FindFinishRoute(Game& game);
 RoutePlan FindAttackRoute(Game& game);
 RoutePlan FindRaidRoute(Game& game);
-// For planner P with the spare armies and card potential given.
+// For the planner with the spare armies and card potential given.
 RoutePlan FindCapitalRoute(Game& game, int planner, int spare, int potential);
 
-// The player's neighbour of t along the route that comes closest to an
-// enemy territory; 0 when no route holds one.
-int RouteStep(const Game& game, int t);
+// The player's neighbour of the territory along the route that comes
+// closest to an enemy territory; 0 when no route holds one.
+int RouteStep(const Game& game, int territory);
 
 }  // namespace korvane

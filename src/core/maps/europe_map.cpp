@@ -75,8 +75,21 @@ constexpr SeedRoute kSeedRoutes[] = {
 constexpr std::int32_t kPreviewColour[] = {1, 2, 3, 2, 4, 3, 2, 5};
 // clang-format on
 
+constexpr ComputerPreferences kComputerPreferences{
+    .favouredTargets = {4, 6, 7},
+    .expansionTarget = 8,
+    .expansionFrom = 7,
+    .easyTargets = {4, 6, 7},
+    .easyAlternatives = {},
+    .shunnedFirstTarget = 2,
+    .openRouteStart = 2,
+    .watchedPrediction = 0,
+    .routeAttackOrder = {8, 3, 5, 1, 4, 6, 7},
+};
+
 constexpr MapDefinition kDefinition{
-    MapId::Europe, {46, 8, 4, 12, 2, 21, 3}, kTerritories, kContinents, kSeedRoutes, kPreviewColour,
+    MapId::Europe, {46, 8, 4, 12, 2, 21, 3}, kTerritories,         kContinents,
+    kSeedRoutes,   kPreviewColour,           kComputerPreferences,
 };
 
 static_assert(std::size(kTerritories) == 46);

@@ -14,4 +14,8 @@ const MapDefinition& MapDefinitionFor(MapId id) {
   return WorldMapDefinition();
 }
 
+const ComputerPreferences& ComputerPreferencesFor(MapId id) {
+  return MapDefinitionFor(id).computerPreferences;
+}
+
 }  // namespace korvane

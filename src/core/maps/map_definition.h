@@ -37,6 +37,32 @@ struct MapNumbers {
   std::int32_t routeCount;            // seed routes
 };
 
+// The continents the computer player prefers or shuns on a map. Lists are
+// 0-terminated; 0 names no continent.
+struct ComputerPreferences {
+  // Target continents rated higher: more in the player's own plans than when
+  // he predicts another player's.
+  std::array<std::int32_t, 6> favouredTargets;
+  // A target rated higher by a player who already owns `expansionFrom`.
+  std::int32_t expansionTarget;
+  std::int32_t expansionFrom;
+  // Continents worth going for at a lower score when they are the first
+  // target, and when one is tried in the first target's place.
+  std::array<std::int32_t, 4> easyTargets;
+  std::array<std::int32_t, 4> easyAlternatives;
+  // A continent pushed down the player's targets unless it is within easy
+  // reach.
+  std::int32_t shunnedFirstTarget;
+  // A continent whose owner may still start route attacks from it while no
+  // player leads.
+  std::int32_t openRouteStart;
+  // A continent the next players are kept from sooner while few are alive.
+  std::int32_t watchedPrediction;
+  // The continents an attack route against the leading opponent goes for,
+  // in the order tried.
+  std::array<std::int32_t, 12> routeAttackOrder;
+};
+
 struct MapDefinition {
   MapId id;
   MapNumbers numbers;
@@ -44,11 +70,13 @@ struct MapDefinition {
   std::span<const ContinentDef> continents;     // [0] is continent 1
   std::span<const SeedRoute> seedRoutes;        // [0] is route 1
   std::span<const std::int32_t> previewColour;  // per continent, [0] is continent 1
+  ComputerPreferences computerPreferences;
 };
 
 const MapDefinition& WorldMapDefinition();
 const MapDefinition& EuropeMapDefinition();
 const MapDefinition& World2MapDefinition();
 const MapDefinition& MapDefinitionFor(MapId id);
+const ComputerPreferences& ComputerPreferencesFor(MapId id);
 
 }  // namespace korvane

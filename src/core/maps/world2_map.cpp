@@ -158,9 +158,21 @@ constexpr SeedRoute kSeedRoutes[] = {
 constexpr std::int32_t kPreviewColour[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
 // clang-format on
 
+constexpr ComputerPreferences kComputerPreferences{
+    .favouredTargets = {1, 5, 7, 9, 11},
+    .expansionTarget = 0,
+    .expansionFrom = 0,
+    .easyTargets = {},
+    .easyAlternatives = {},
+    .shunnedFirstTarget = 0,
+    .openRouteStart = 0,
+    .watchedPrediction = 0,
+    .routeAttackOrder = {10, 8, 6, 4, 3, 2, 5, 9, 7},
+};
+
 constexpr MapDefinition kDefinition{
     MapId::World2,  {117, 11, 9, 13, 11, 55, 5}, kTerritories, kContinents, kSeedRoutes,
-    kPreviewColour,
+    kPreviewColour, kComputerPreferences,
 };
 
 static_assert(std::size(kTerritories) == 117);

@@ -135,8 +135,21 @@ constexpr SeedRoute kSeedRoutes[] = {
 constexpr std::int32_t kPreviewColour[] = {1, 2, 3, 4, 5, 1};
 // clang-format on
 
+constexpr ComputerPreferences kComputerPreferences{
+    .favouredTargets = {},
+    .expansionTarget = 5,
+    .expansionFrom = 6,
+    .easyTargets = {2, 6},
+    .easyAlternatives = {2, 6},
+    .shunnedFirstTarget = 6,
+    .openRouteStart = 6,
+    .watchedPrediction = 2,
+    .routeAttackOrder = {5, 1, 4, 3, 2},
+};
+
 constexpr MapDefinition kDefinition{
-    MapId::World, {42, 6, 5, 12, 6, 17, 69}, kTerritories, kContinents, kSeedRoutes, kPreviewColour,
+    MapId::World,   {42, 6, 5, 12, 6, 17, 69}, kTerritories, kContinents, kSeedRoutes,
+    kPreviewColour, kComputerPreferences,
 };
 
 static_assert(std::size(kTerritories) == 42);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/rules/continents.h"
 #include "support/test_game.h"
 

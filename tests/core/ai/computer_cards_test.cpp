@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ai/assessment.h"
+#include "core/ai/card_value.h"
 #include "support/test_game.h"
 
 namespace korvane {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ai/ai_board.h"
-#include "core/ai/assessment.h"
 #include "core/ai/computer_cards.h"
+#include "core/ai/goal_choice.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ai/ai_board.h"
-#include "core/ai/assessment.h"
+#include "core/ai/threats.h"
 
 namespace korvane {
 namespace {

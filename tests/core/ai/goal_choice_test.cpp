@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ai/ai_board.h"
-#include "core/ai/assessment.h"
+#include "core/ai/goal_choice.h"
+#include "core/ai/goal_scores.h"
+#include "core/ai/strength.h"
 
 namespace korvane {
 namespace {

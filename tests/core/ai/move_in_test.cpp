@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ai/attack.h"
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 #include "core/rules/continents.h"
 #include "support/test_game.h"
 

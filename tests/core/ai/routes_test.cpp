@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ai/ai_board.h"
-#include "core/ai/assessment.h"
 #include "core/ai/attack.h"
+#include "core/ai/strength.h"
 
 namespace korvane {
 namespace {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, SelfPlay,
 // The behaviour signature rests on this: a game played again from its seed
 // records the same entries, and another seed records others.
 TEST(SelfPlaySignature, ReplayRecordsTheSameEntries) {
-  const auto hash_of = [](std::uint32_t seed) {
+  const auto hashOf = [](std::uint32_t seed) {
     TestGame t(MapId::World);
     DealSelfPlayGame(t.game, MapId::World, 5, seed, true);
     std::uint64_t hash = kActionHashStart;
@@ -55,8 +55,8 @@ TEST(SelfPlaySignature, ReplayRecordsTheSameEntries) {
     }
     return hash;
   };
-  EXPECT_EQ(hash_of(7), hash_of(7));
-  EXPECT_NE(hash_of(7), hash_of(8));
+  EXPECT_EQ(hashOf(7), hashOf(7));
+  EXPECT_NE(hashOf(7), hashOf(8));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/ai/board_view.h"
+#include "core/ai/board_queries.h"
 
 #include "core/game.h"
 #include "core/maps/map_selection.h"
@@ -115,14 +115,14 @@ int RoutesInUse(const Game& game) {
 
 void SyncRouteIndex(Game& game) {
   RouteIndex& index = game.computer.routeIndex;
-  const int in_use = RoutesInUse(game);
-  if (index.map != game.state.currentMap || index.indexedCount < 0 || index.indexedCount > in_use) {
+  const int inUse = RoutesInUse(game);
+  if (index.map != game.state.currentMap || index.indexedCount < 0 || index.indexedCount > inUse) {
     for (auto& list : index.byTerritory) list.clear();
     index.indexedCount = 0;
     index.map = game.state.currentMap;
   }
-  for (int r = index.indexedCount + 1; r <= in_use; ++r) IndexRoute(index, game.map.routes[r], r);
-  index.indexedCount = in_use;
+  for (int r = index.indexedCount + 1; r <= inUse; ++r) IndexRoute(index, game.map.routes[r], r);
+  index.indexedCount = inUse;
 }
 
 void PrepareComputer(Game& game) {
@@ -136,8 +136,8 @@ std::string ComputerLabel(const Game& game, int player) {
   return PlayerLabel(game.state, player);
 }
 
-std::string Armies(int n, const char* one, const char* more) {
-  return std::to_string(n) + (n == 1 ? one : more);
+std::string ArmyCountText(int count, const char* oneText, const char* moreText) {
+  return std::to_string(count) + (count == 1 ? oneText : moreText);
 }
 
 }  // namespace korvane
