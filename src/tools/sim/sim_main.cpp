@@ -45,9 +45,9 @@ int Usage() {
 
 bool ParseNumber(const char* text, long long& out, long long least) {
   char* end = nullptr;
-  const long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v < least) return false;
-  out = v;
+  const long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || value < least) return false;
+  out = value;
   return true;
 }
 
@@ -102,6 +102,91 @@ std::uint64_t Signature() {
   return hash;
 }
 
+// What one game came to, for its report line and the summary.
+struct GameResult {
+  int winner = 0;  // 0: still going at the turn limit
+  int turns = 0;
+  double maxTurnMs = 0.0;
+  long violations = 0;
+};
+
+// Reads the command line into options; false on anything it does not know.
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long value = 0;
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--signature") {
+      options.signature = true;
+    } else if (arg == "--transcript") {
+      options.transcript = true;
+    } else if (arg == "--map" && hasValue) {
+      options.map = argv[++i];
+      if (MapChoice(options.map) < 0) return false;
+    } else if (arg == "--games" && hasValue && ParseNumber(argv[++i], value, 1)) {
+      options.games = static_cast<long>(value);
+    } else if (arg == "--seed" && hasValue && ParseNumber(argv[++i], value, 0)) {
+      options.seed = value;
+    } else if (arg == "--max-turns" && hasValue && ParseNumber(argv[++i], value, 1)) {
+      options.maxTurns = static_cast<long>(value);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int WinnerOf(const GameState& s) {
+  if (!s.gameWon) return 0;
+  for (int p = 1; p <= s.playerCount; ++p) {
+    if (s.players[p].territoryCountOwned == s.territoryCount) return p;
+  }
+  return 0;
+}
+
+// Game `index` of the run, through the real lifecycle, tick by tick; every
+// turn's time goes into turnMs and its bookkeeping is checked.
+GameResult PlayGame(const Options& options, long index, std::vector<double>& turnMs) {
+  const long long seed = options.seed + index;
+  Game game;
+  SimUi ui(game, MapChoice(options.map), options.transcript);
+  SeededRandom random(static_cast<std::uint32_t>(seed));
+  SeedClock clock(seed);
+  game.ui = &ui;
+  game.random = &random;
+  game.clock = &clock;
+  game.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
+  ResetGame(game);
+  if (options.transcript) std::printf("game %ld\n", index);
+  NewGame(game);
+
+  GameResult result;
+  while (!game.state.gameOver && result.turns < options.maxTurns) {
+    const int before = TurnsPlayed(game.state);
+    const bool wonBefore = game.state.gameWon;
+    const auto start = std::chrono::steady_clock::now();
+    OnTimerTick(game);
+    const auto stop = std::chrono::steady_clock::now();
+    // The winning turn ends the game before it is counted in turnsTaken.
+    const bool turnPlayed = TurnsPlayed(game.state) != before || (!wonBefore && game.state.gameWon);
+    if (!turnPlayed) continue;
+    ++result.turns;
+    const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+    turnMs.push_back(ms);
+    result.maxTurnMs = std::max(result.maxTurnMs, ms);
+    for (const std::string& violation : InvariantViolations(game)) {
+      ++result.violations;
+      std::fprintf(stderr, "game %ld turn %d: %s\n", index, result.turns, violation.c_str());
+    }
+    if (game.state.gameWon) {
+      // Let the end of the game play out.
+      while (!game.state.gameOver) OnTimerTick(game);
+    }
+  }
+  result.winner = WinnerOf(game.state);
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,94 +195,33 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--lan-joiners") == 0) return RunLanSim(argc, argv);
   }
 #endif
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    long long v = 0;
-    const bool has_value = i + 1 < argc;
-    if (arg == "--signature") {
-      o.signature = true;
-    } else if (arg == "--transcript") {
-      o.transcript = true;
-    } else if (arg == "--map" && has_value) {
-      o.map = argv[++i];
-      if (MapChoice(o.map) < 0) return Usage();
-    } else if (arg == "--games" && has_value && ParseNumber(argv[++i], v, 1)) {
-      o.games = static_cast<long>(v);
-    } else if (arg == "--seed" && has_value && ParseNumber(argv[++i], v, 0)) {
-      o.seed = v;
-    } else if (arg == "--max-turns" && has_value && ParseNumber(argv[++i], v, 1)) {
-      o.maxTurns = static_cast<long>(v);
-    } else {
-      return Usage();
-    }
-  }
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return Usage();
 
-  if (o.signature) {
+  if (options.signature) {
     if (argc != 2) return Usage();  // the set of games is fixed
     std::printf("signature %016llx\n", static_cast<unsigned long long>(Signature()));
     return 0;
   }
 
-  std::vector<double> turn_ms;
-  double overall_max = 0.0;
+  std::vector<double> turnMs;
+  double overallMax = 0.0;
   long finished = 0, unfinished = 0, violations = 0;
-  for (long i = 0; i < o.games; ++i) {
-    const long long seed = o.seed + i;
-    Game game;
-    SimUi ui(game, MapChoice(o.map), o.transcript);
-    SeededRandom random(static_cast<std::uint32_t>(seed));
-    SeedClock clock(seed);
-    game.ui = &ui;
-    game.random = &random;
-    game.clock = &clock;
-    game.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
-    ResetGame(game);
-    if (o.transcript) std::printf("game %ld\n", i);
-    NewGame(game);
-
-    double game_max = 0.0;
-    int turns = 0;
-    while (!game.state.gameOver && turns < o.maxTurns) {
-      const int before = TurnsPlayed(game.state);
-      const bool won_before = game.state.gameWon;
-      const auto start = std::chrono::steady_clock::now();
-      OnTimerTick(game);
-      const auto stop = std::chrono::steady_clock::now();
-      // The winning turn ends the game before it is counted in turnsTaken.
-      const bool turn_played =
-          TurnsPlayed(game.state) != before || (!won_before && game.state.gameWon);
-      if (!turn_played) continue;
-      ++turns;
-      const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
-      turn_ms.push_back(ms);
-      game_max = std::max(game_max, ms);
-      for (const std::string& v : InvariantViolations(game)) {
-        ++violations;
-        std::fprintf(stderr, "game %ld turn %d: %s\n", i, turns, v.c_str());
-      }
-      if (game.state.gameWon) {
-        // Let the end of the game play out.
-        while (!game.state.gameOver) OnTimerTick(game);
-      }
-    }
-    int winner = 0;
-    if (game.state.gameWon) {
-      for (int p = 1; p <= game.state.playerCount; ++p) {
-        if (game.state.players[p].territoryCountOwned == game.state.territoryCount) winner = p;
-      }
-    }
-    winner != 0 ? ++finished : ++unfinished;
-    overall_max = std::max(overall_max, game_max);
-    std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i, seed,
-                o.map.c_str(), winner, turns, game_max);
+  for (long i = 0; i < options.games; ++i) {
+    const GameResult result = PlayGame(options, i, turnMs);
+    result.winner != 0 ? ++finished : ++unfinished;
+    violations += result.violations;
+    overallMax = std::max(overallMax, result.maxTurnMs);
+    std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i,
+                options.seed + i, options.map.c_str(), result.winner, result.turns,
+                result.maxTurnMs);
     std::fflush(stdout);
   }
   std::printf(
       "summary games %ld finished %ld unfinished %ld violations %ld median-turn-ms %.3f "
       "p99-turn-ms %.3f max-turn-ms %.3f\n",
-      o.games, finished, unfinished, violations, Percentile(turn_ms, 0.5),
-      Percentile(turn_ms, 0.99), overall_max);
+      options.games, finished, unfinished, violations, Percentile(turnMs, 0.5),
+      Percentile(turnMs, 0.99), overallMax);
   // Endless games are the computer player's own behaviour, not a fault.
   return violations == 0 ? 0 : 1;
 }
