@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
-#include "state/table.h"
+#include "core/state/game_state.h"
+#include "core/state/table.h"
 
 namespace korvane {
 
