@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "core/files/scores.h"
+#include "core/window_model/scores_browser.h"
 #include "qt/dialogs/about_dlg.h"
 #include "qt/dialogs/ckaart_dlg.h"
 #include "qt/dialogs/help_window.h"
@@ -126,8 +126,8 @@ std::optional<std::string> AskSaveFile(QWidget* parent, const std::string& folde
   return RunFileDialog(d);
 }
 
-void ShowScores(QWidget* parent, ScoresDialog& dialog) {
-  CScoresDlg d(parent, dialog);
+void ShowScores(QWidget* parent, ScoresBrowser& scores) {
+  CScoresDlg d(parent, scores);
   d.exec();
 }
 
@@ -141,8 +141,8 @@ void ShowCardsOverview(QWidget* parent, const CardsOverview& overview) {
   d.exec();
 }
 
-bool AskColours(QWidget* parent, ColoursDialog& dialog) {
-  CSpkleurenDlg d(parent, dialog);
+bool AskColours(QWidget* parent, ColourEdit& colours) {
+  CSpkleurenDlg d(parent, colours);
   return d.exec() == QDialog::Accepted;
 }
 

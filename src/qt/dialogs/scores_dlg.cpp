@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/files/scores.h"
+#include "core/window_model/scores_browser.h"
 
 namespace korvane::dialogs {
 
-CScoresDlg::CScoresDlg(QWidget* parent, ScoresDialog& model)
+CScoresDlg::CScoresDlg(QWidget* parent, ScoresBrowser& model)
     : KorvaneDialog(parent, QStringLiteral("Scores"), 188, 263, MonospacedDialogFont()),
       model_(model) {
   auto* main = new QVBoxLayout(this);

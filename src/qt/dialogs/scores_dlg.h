@@ -7,7 +7,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace korvane {
-struct ScoresDialog;
+struct ScoresBrowser;
 }
 
 namespace korvane::dialogs {
@@ -17,7 +17,7 @@ namespace korvane::dialogs {
 class CScoresDlg : public KorvaneDialog {
   Q_OBJECT
  public:
-  CScoresDlg(QWidget* parent, ScoresDialog& model);
+  CScoresDlg(QWidget* parent, ScoresBrowser& model);
 
   QLineEdit* titleLine() const { return title_; }
   QLineEdit* optionsLine() const { return options_; }
@@ -29,7 +29,7 @@ class CScoresDlg : public KorvaneDialog {
  private:
   void ShowModel();
 
-  ScoresDialog& model_;
+  ScoresBrowser& model_;
   QLineEdit* title_;
   QLineEdit* options_;
   QLabel* lossesCaption_;

@@ -21,11 +21,11 @@ constexpr int kSwatchHeight = 19;
 constexpr int kLiveNormalX = 33, kNewNormalX = 153, kLiveMarkedX = 249, kNewMarkedX = 374;
 
 bool IsMarked(int slot) {
-  return (slot >= 5 && slot < 10) || (slot >= 15 && slot < ColoursDialog::kBackgroundSlot);
+  return (slot >= 5 && slot < 10) || (slot >= 15 && slot < ColourEdit::kBackgroundSlot);
 }
 
 int RowOf(int slot) {
-  return slot == ColoursDialog::kBackgroundSlot ? -1 : slot % 5;
+  return slot == ColourEdit::kBackgroundSlot ? -1 : slot % 5;
 }
 
 std::uint32_t ToColourRef(const QColor& c) {
@@ -34,7 +34,7 @@ std::uint32_t ToColourRef(const QColor& c) {
 
 }  // namespace
 
-CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
+CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColourEdit& model)
     : KorvaneDialog(parent, QStringLiteral("Change Colors"), 376, 219), model_(model) {
   const DialogUnits& u = units();
   auto box = [&](const QString& title, int left, int top, int right, int bottom) {
@@ -52,7 +52,7 @@ CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
     caption->move(u.PX(x + kSwatchWidth / 2) - caption->width() / 2, u.PY(60));
   }
 
-  for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot) {
+  for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot) {
     auto* change = new QPushButton(QStringLiteral("Change"), this);
     change->setObjectName(QStringLiteral("change%1").arg(slot));
     change->setAutoDefault(false);
@@ -64,7 +64,7 @@ CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColoursDialog& model)
     change->setGeometry(live.right() + (gap - w) / 2, live.center().y() - h / 2, w, h);
     connect(change, &QPushButton::clicked, this, [this, slot] { Pick(slot); });
     // Players 6 to 10 have their buttons, but this dialog offers only 1 to 5.
-    if (slot >= 10 && slot < ColoursDialog::kBackgroundSlot) change->hide();
+    if (slot >= 10 && slot < ColourEdit::kBackgroundSlot) change->hide();
   }
 
   QVBoxLayout* buttons = MakeButtonColumn(true);
@@ -101,18 +101,17 @@ void CSpkleurenDlg::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
-  for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot) {
-    if (slot == 10) slot = ColoursDialog::kBackgroundSlot;
+  for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot) {
+    if (slot == 10) slot = ColourEdit::kBackgroundSlot;
     for (bool edited : {false, true}) {
-      p.setBrush(
-          QColor(FromColourRef(ColoursDialog::Of(edited ? model_.edited : model_.live, slot))));
+      p.setBrush(QColor(FromColourRef(ColourEdit::Of(edited ? model_.edited : model_.live, slot))));
       p.drawRect(SwatchOf(slot, edited));
     }
   }
 }
 
 void CSpkleurenDlg::Pick(int slot) {
-  const QColor current(FromColourRef(ColoursDialog::Of(model_.edited, slot)));
+  const QColor current(FromColourRef(ColourEdit::Of(model_.edited, slot)));
   const QColor picked = QColorDialog::getColor(current, this);
   if (!picked.isValid()) return;  // the picker's Cancel
   model_.Change(slot, ToColourRef(picked));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/files/colours_dialog.h"
+#include "core/window_model/colour_edit.h"
 #include "qt/dialogs/dialog_base.h"
 
 namespace korvane::dialogs {
@@ -10,7 +10,7 @@ namespace korvane::dialogs {
 class CSpkleurenDlg : public KorvaneDialog {
   Q_OBJECT
  public:
-  CSpkleurenDlg(QWidget* parent, ColoursDialog& model);
+  CSpkleurenDlg(QWidget* parent, ColourEdit& model);
 
   QPushButton* changeButton(int slot) const;
   QPushButton* restoreButton() const { return restore_; }
@@ -23,7 +23,7 @@ class CSpkleurenDlg : public KorvaneDialog {
  private:
   void Pick(int slot);
 
-  ColoursDialog& model_;
+  ColourEdit& model_;
   QPushButton* restore_;
 };
 

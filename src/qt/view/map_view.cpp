@@ -545,7 +545,7 @@ std::optional<std::string> MapView::AskSaveFile(const std::string& folder,
                                                 const std::string& filter) {
   return dialogs::AskSaveFile(DialogParent(), folder, defaultName, filter);
 }
-void MapView::ShowScores(ScoresDialog& dialog) {
+void MapView::ShowScores(ScoresBrowser& dialog) {
   dialogs::ShowScores(DialogParent(), dialog);
 }
 std::optional<int> MapView::AskTradeChoice(const TradeView& trade, int initial) {
@@ -555,7 +555,7 @@ std::optional<int> MapView::AskTradeChoice(const TradeView& trade, int initial) 
 void MapView::ShowCardsOverview(const CardsOverview& overview) {
   dialogs::ShowCardsOverview(DialogParent(), overview);
 }
-bool MapView::AskColours(ColoursDialog& dialog) {
+bool MapView::AskColours(ColourEdit& dialog) {
   return dialogs::AskColours(DialogParent(), dialog);
 }
 std::optional<std::string> MapView::AskHostName(const std::string& initial) {

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files/colours_dialog.h"
-#include "core/files/scores.h"
 #include "core/playback/army_prompt.h"
 #include "core/state/game_state.h"
 #include "core/window_model/card_views.h"
+#include "core/window_model/colour_edit.h"
+#include "core/window_model/scores_browser.h"
 #include "qt/dialogs/about_dlg.h"
 #include "qt/dialogs/attackhelp_dlg.h"
 #include "qt/dialogs/ckaart_dlg.h"
@@ -54,7 +54,7 @@ int Show(const std::string& name) {
     e.losses = 45;
     e.name = "pc III";
     table.categories[1][2] = e;
-    ScoresDialog d;
+    ScoresBrowser d;
     d.table = &table;
     d.scoresTitle = "3 players, Dice-like ,  World";
     d.scoresOptions = "hidden territories  capital cities";
@@ -78,7 +78,7 @@ int Show(const std::string& name) {
     return QApplication::exec();
   }
   if (name == "colours") {
-    ColoursDialog d{ColourSet{}};
+    ColourEdit d{ColourSet{}};
     d.Change(1, Rgb(200, 0, 200));
     return dialogs::AskColours(nullptr, d) ? 0 : 1;
   }

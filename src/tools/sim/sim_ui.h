@@ -53,10 +53,10 @@ class SimUi : public Ui {
                                          const std::string&) override {
     return std::nullopt;
   }
-  void ShowScores(ScoresDialog&) override {}
+  void ShowScores(ScoresBrowser&) override {}
   std::optional<int> AskTradeChoice(const TradeView&, int) override { return std::nullopt; }
   void ShowCardsOverview(const CardsOverview&) override {}
-  bool AskColours(ColoursDialog&) override { return false; }
+  bool AskColours(ColourEdit&) override { return false; }
   std::optional<std::string> AskHostName(const std::string&) override { return std::nullopt; }
   void ShowAbout() override {}
   void ShowHelp() override {}

@@ -10,8 +10,8 @@
 #include <QTextBrowser>
 
 #include "core/files/game_files.h"
-#include "core/files/scores.h"
 #include "core/playback/army_prompt.h"
+#include "core/window_model/scores_browser.h"
 #include "modal_script.h"
 #include "qt/dialogs/about_dlg.h"
 #include "qt/dialogs/help_window.h"
@@ -82,7 +82,7 @@ TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
   ScoreTable table;
   table.categories[25][1] = {"Ann", "Dec1720261042", 77};
   table.categories[25][2] = {"pc II", "Dec1820261042", 91};
-  ScoresDialog model;
+  ScoresBrowser model;
   model.table = &table;
   model.shownScoreCategory = 12;
   model.FillList();
@@ -125,7 +125,7 @@ TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) 
   script.Then([](QDialog* dialog) {
     auto& d = *static_cast<CSpkleurenDlg*>(dialog);
     EXPECT_EQ(d.windowTitle(), "Change Colors");
-    for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot)
+    for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot)
       EXPECT_EQ(d.changeButton(slot)->isHidden(), slot >= 10 && slot < 20) << slot;
     EXPECT_TRUE(Painted(d, 0, false, QColor(1, 2, 3)));
     d.restoreButton()->click();
@@ -134,7 +134,7 @@ TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) 
     EXPECT_TRUE(Painted(d, 0, true, defaultBlue));
     d.cancelButton()->click();
   });
-  EXPECT_FALSE(ColorsCommand(g.game, settings));
+  EXPECT_FALSE(ColoursCommand(g.game, settings));
   EXPECT_EQ(settings.values, before);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(settings.path.string())));
 }
@@ -143,8 +143,8 @@ TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
   ModalScript script;
   script
       .Then([](QDialog* d) {
-        static_cast<CSpkleurenDlg*>(d)->changeButton(ColoursDialog::kBackgroundSlot)->click();
-        EXPECT_TRUE(Painted(*static_cast<CSpkleurenDlg*>(d), ColoursDialog::kBackgroundSlot, true,
+        static_cast<CSpkleurenDlg*>(d)->changeButton(ColourEdit::kBackgroundSlot)->click();
+        EXPECT_TRUE(Painted(*static_cast<CSpkleurenDlg*>(d), ColourEdit::kBackgroundSlot, true,
                             QColor(10, 20, 200)));
         static_cast<CSpkleurenDlg*>(d)->okButton()->click();
       })
@@ -154,7 +154,7 @@ TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
         colours->setCurrentColor(QColor(10, 20, 200));
         colours->accept();
       });
-  EXPECT_TRUE(ColorsCommand(g.game, settings));
+  EXPECT_TRUE(ColoursCommand(g.game, settings));
   EXPECT_EQ(settings.values.backgroundColour, Rgb(10, 20, 200));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(settings.path.string())));
 }

@@ -21,11 +21,10 @@ ColourSet ColoursOf(const Settings& settings);
 // The colours dialog as the core sees it. `live` is what the "Current"
 // column shows and what the game ends up with, `edited` the "New" column,
 // `saved` the colours the dialog opened with.
-struct ColoursDialog {
+struct ColourEdit {
   static constexpr int kBackgroundSlot = 20;  // slots 0..19 are the player colours
 
-  explicit ColoursDialog(const ColourSet& current)
-      : live(current), edited(current), saved(current) {}
+  explicit ColourEdit(const ColourSet& current) : live(current), edited(current), saved(current) {}
 
   ColourSet live;
   ColourSet edited;
@@ -40,9 +39,9 @@ struct ColoursDialog {
   void Confirm() { live = edited; }
 };
 
-// The Colors command: on OK the new colours are kept, the image is rebuilt,
+// The Colours command: on OK the new colours are kept, the image is rebuilt,
 // the player list is queued and the settings file is written. Returns
 // whether the dialog was confirmed.
-bool ColorsCommand(Game& game, SettingsFile& settings);
+bool ColoursCommand(Game& game, SettingsFile& settings);
 
 }  // namespace korvane

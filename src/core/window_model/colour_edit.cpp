@@ -1,4 +1,4 @@
-#include "core/files/colours_dialog.h"
+#include "core/window_model/colour_edit.h"
 
 #include "core/game.h"
 #include "core/playback/queues.h"
@@ -9,7 +9,7 @@ ColourSet ColoursOf(const Settings& settings) {
   return {settings.playerColours, settings.backgroundColour};
 }
 
-void ColoursDialog::Change(int slot, std::uint32_t colour) {
+void ColourEdit::Change(int slot, std::uint32_t colour) {
   colour &= 0x00FFFFFFu;  // a colour of the files never has its top byte set
   if (slot == kBackgroundSlot) {
     edited.background = colour;
@@ -18,24 +18,24 @@ void ColoursDialog::Change(int slot, std::uint32_t colour) {
   }
 }
 
-std::uint32_t ColoursDialog::Of(const ColourSet& set, int slot) {
+std::uint32_t ColourEdit::Of(const ColourSet& set, int slot) {
   if (slot == kBackgroundSlot) return set.background;
   if (slot < 0 || slot >= settings_layout::kColours) return 0;
   return set.players[static_cast<std::size_t>(slot)];
 }
 
-void ColoursDialog::RestoreDefaults() {
+void ColourEdit::RestoreDefaults() {
   live = ColourSet{};
   edited = live;
 }
 
-bool ColorsCommand(Game& game, SettingsFile& settings) {
-  ColoursDialog dialog(ColoursOf(settings.values));
-  const bool ok = game.UI().AskColours(dialog);
+bool ColoursCommand(Game& game, SettingsFile& settings) {
+  ColourEdit edit(ColoursOf(settings.values));
+  const bool ok = game.UI().AskColours(edit);
   if (!ok) return false;
-  dialog.Confirm();
-  settings.values.playerColours = dialog.live.players;
-  settings.values.backgroundColour = dialog.live.background;
+  edit.Confirm();
+  settings.values.playerColours = edit.live.players;
+  settings.values.backgroundColour = edit.live.background;
   game.UI().MarkImageStale();
   QueueCurrentPlayer(game);
   SaveSettings(game, settings);
