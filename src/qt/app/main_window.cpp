@@ -56,7 +56,7 @@ QPoint FrameOrigin(ScreenLayout layout, const ScreenFacts& screen, int captionHe
   return {50, tallCaption ? 7 : 11};
 }
 
-CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
+MainWindow::MainWindow(const ProgramFolders& folders, const ScreenFacts& screen)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Korvane");
@@ -67,14 +67,14 @@ CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
   BuildToolbars();
   BuildStatusBar();
   view_->SetTurnMenu(turnMenu_);
-  connect(view_, &MapView::layoutChanged, this, &CMainFrame::ApplyGeometry);
+  connect(view_, &MapView::layoutChanged, this, &MainWindow::ApplyGeometry);
   connect(view_, &MapView::quitRequested, this, &QWidget::close);
   view_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
 }
 
-void CMainFrame::BuildMenus() {
+void MainWindow::BuildMenus() {
   for (const MenuEntry& m : MenuBarTable()) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.title));
     if (m.place == kTurnMenu) turnMenu_ = menu;
@@ -107,7 +107,7 @@ void CMainFrame::BuildMenus() {
   addAction(pointer);
 }
 
-void CMainFrame::BuildToolbars() {
+void MainWindow::BuildToolbars() {
   fileBar_ = FixedToolbar(this, "File");
   turnBar_ = FixedToolbar(this, "Turn");
   turnBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -136,7 +136,7 @@ void CMainFrame::BuildToolbars() {
   blankBand_->addWidget(blank);
 }
 
-void CMainFrame::BuildStatusBar() {
+void MainWindow::BuildStatusBar() {
   messagePane_ = Pane(statusBar(), nullptr);
   messagePane_->setText(" ");
 
@@ -160,7 +160,7 @@ void CMainFrame::BuildStatusBar() {
   });
 }
 
-void CMainFrame::ApplyGeometry() {
+void MainWindow::ApplyGeometry() {
   const ScreenFacts& screen = view_->screen();
   const ScreenLayout layout = view_->layout();
   // The blank band only keeps the toolbars in place; beside the small map
@@ -175,7 +175,7 @@ void CMainFrame::ApplyGeometry() {
   move(FrameOrigin(layout, screen, caption));
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (view_->MayClose()) {
     event->accept();
   } else {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/platform/ui.h"
-#include "qt/dialogs/ckaart_dlg.h"  // the card window the view keeps
+#include "qt/dialogs/card_exchange_window.h"  // the card window the view keeps
 
 class QWidget;
 

@@ -11,9 +11,9 @@
 #include "core/window_model/card_views.h"
 #include "core/window_model/colour_edit.h"
 #include "core/window_model/scores_browser.h"
-#include "qt/dialogs/about_dlg.h"
-#include "qt/dialogs/attackhelp_dlg.h"
-#include "qt/dialogs/ckaart_dlg.h"
+#include "qt/dialogs/about_dialog.h"
+#include "qt/dialogs/attack_help_dialog.h"
+#include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/dialogs.h"
 #include "qt/dialogs/help_window.h"
 
@@ -38,7 +38,7 @@ int Show(const std::string& name) {
   if (name == "options")
     return dialogs::AskGameOptions(nullptr, {0, 1, true, false}, false) ? 0 : 1;
   if (name == "options-lan") return dialogs::AskGameOptions(nullptr, {}, true) ? 0 : 1;
-  if (name == "attackhelp") return dialogs::CAttackhelpDlg(nullptr).exec();
+  if (name == "attackhelp") return dialogs::AttackHelpDialog(nullptr).exec();
   if (name == "computers") return dialogs::AskComputerPlayers(nullptr, false, 1).value_or(-1);
   if (name == "computers810") return dialogs::AskComputerPlayers(nullptr, true, 0).value_or(-1);
   if (name == "map") return dialogs::AskMap(nullptr, 0).value_or(-1);

@@ -66,12 +66,12 @@ class AnswerLanDialogs : public QObject {
 
 struct Window {
   QTemporaryDir folder;
-  std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<MainWindow> frame;
   Window() {
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
-    frame = std::make_unique<CMainFrame>(folders, ScreenFacts{1280, 1024, false});
+    frame = std::make_unique<MainWindow>(folders, ScreenFacts{1280, 1024, false});
     // The test is the timer.
     view().playbackTimer().blockSignals(true);
   }
@@ -182,7 +182,7 @@ TEST(LanWindows, CancellingTheHostNameStartsNewGameAgain) {
   AnswerLanDialogs answers;
   answers.cancel = [&answers](const QDialog& d) {
     const QString name = d.metaObject()->className();
-    return name.endsWith("CHostnaamDlg") || answers.shown.count(name) > 1;
+    return name.endsWith("HostNameDialog") || answers.shown.count(name) > 1;
   };
   Window joiner;
   joiner.view().game().dialogs.kind = 4;

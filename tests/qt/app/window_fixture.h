@@ -76,13 +76,13 @@ class AcceptEveryDialog : public QObject {
 // A frame started on a chosen screen, with its files in a fresh folder.
 struct WindowFixture : ::testing::Test {
   QTemporaryDir folder;
-  std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<MainWindow> frame;
 
   void Open(ScreenFacts screen = {1280, 1024, false}) {
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
-    frame = std::make_unique<CMainFrame>(folders, screen);
+    frame = std::make_unique<MainWindow>(folders, screen);
     // The tests are the timer: every tick comes from the test itself.
     view().playbackTimer().blockSignals(true);
   }

@@ -13,11 +13,11 @@
 #include "core/playback/army_prompt.h"
 #include "core/window_model/scores_browser.h"
 #include "modal_script.h"
-#include "qt/dialogs/about_dlg.h"
+#include "qt/dialogs/about_dialog.h"
+#include "qt/dialogs/army_count_dialog.h"
+#include "qt/dialogs/colours_dialog.h"
 #include "qt/dialogs/help_window.h"
-#include "qt/dialogs/legers_dlg.h"
-#include "qt/dialogs/scores_dlg.h"
-#include "qt/dialogs/spkleuren_dlg.h"
+#include "qt/dialogs/scores_dialog.h"
 #include "qt/render/map_renderer.h"
 #include "real_dialogs_ui.h"
 
@@ -42,7 +42,7 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
       {true, 2, 0, {"2", "1", "0"}},  // initial placement, two armies left
   };
   for (const auto& c : cases) {
-    ClegersDlg d(nullptr, ArmyChoices(c.initial, c.left, c.top));
+    ArmyCountDialog d(nullptr, ArmyChoices(c.initial, c.left, c.top));
     EXPECT_EQ(d.windowTitle(), "Armies");
     EXPECT_EQ(Items(d.list()), c.entries);
     EXPECT_EQ(d.list()->currentRow(), 0);
@@ -55,20 +55,20 @@ TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
   ModalScript script;
   script
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         list->setCurrentRow(2);
         QTest::keyClick(d, Qt::Key_Escape);
       })
       .Then([](QDialog* d) { d->close(); })
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         QListWidgetItem* item = list->item(3);
         const QPoint at = list->visualItemRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
       })
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Return);
       });
@@ -86,7 +86,7 @@ TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
   model.table = &table;
   model.shownScoreCategory = 12;
   model.FillList();
-  CScoresDlg d(nullptr, model);
+  ScoresDialog d(nullptr, model);
   EXPECT_EQ(d.windowTitle(), "Scores");
   EXPECT_TRUE(d.font().fixedPitch() || QFontInfo(d.font()).fixedPitch());
   EXPECT_TRUE(d.lossesLine()->isHidden());
@@ -113,7 +113,7 @@ struct ColoursDialogTest : ::testing::Test {
 };
 
 // The swatch's colour as painted, to the few steps a screen's depth may lose.
-bool Painted(CSpkleurenDlg& d, int slot, bool edited, QColor want) {
+bool Painted(ColoursDialog& d, int slot, bool edited, QColor want) {
   const QColor c = d.grab().toImage().pixelColor(d.SwatchOf(slot, edited).center());
   return std::abs(c.red() - want.red()) <= 8 && std::abs(c.green() - want.green()) <= 8 &&
          std::abs(c.blue() - want.blue()) <= 8;
@@ -123,7 +123,7 @@ TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) 
   const Settings before = settings.values;
   ModalScript script;
   script.Then([](QDialog* dialog) {
-    auto& d = *static_cast<CSpkleurenDlg*>(dialog);
+    auto& d = *static_cast<ColoursDialog*>(dialog);
     EXPECT_EQ(d.windowTitle(), "Change Colors");
     for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot)
       EXPECT_EQ(d.changeButton(slot)->isHidden(), slot >= 10 && slot < 20) << slot;
@@ -143,10 +143,10 @@ TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
   ModalScript script;
   script
       .Then([](QDialog* d) {
-        static_cast<CSpkleurenDlg*>(d)->changeButton(ColourEdit::kBackgroundSlot)->click();
-        EXPECT_TRUE(Painted(*static_cast<CSpkleurenDlg*>(d), ColourEdit::kBackgroundSlot, true,
+        static_cast<ColoursDialog*>(d)->changeButton(ColourEdit::kBackgroundSlot)->click();
+        EXPECT_TRUE(Painted(*static_cast<ColoursDialog*>(d), ColourEdit::kBackgroundSlot, true,
                             QColor(10, 20, 200)));
-        static_cast<CSpkleurenDlg*>(d)->okButton()->click();
+        static_cast<ColoursDialog*>(d)->okButton()->click();
       })
       .Then([](QDialog* picker) {
         auto* colours = qobject_cast<QColorDialog*>(picker);
@@ -178,7 +178,7 @@ TEST(SaveDialog, AddsTheExtensionWhenTheNameHasNone) {
 }
 
 TEST(AboutBox, NameVersionAndIcon) {
-  AboutDlg d(nullptr);
+  AboutDialog d(nullptr);
   EXPECT_EQ(d.windowTitle(), "About Korvane");
   QStringList lines;
   for (auto* l : d.findChildren<QLineEdit*>()) lines << l->text();

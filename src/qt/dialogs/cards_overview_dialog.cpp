@@ -1,4 +1,4 @@
-#include "qt/dialogs/kaarten_dlg.h"
+#include "qt/dialogs/cards_overview_dialog.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -11,7 +11,7 @@
 
 namespace korvane::dialogs {
 
-CKaartenDlg::CKaartenDlg(QWidget* parent, const CardsOverview& overview)
+CardsOverviewDialog::CardsOverviewDialog(QWidget* parent, const CardsOverview& overview)
     : KorvaneDialog(parent, QStringLiteral("Cards"), 231, 233), overview_(overview) {
   const DialogUnits& u = units();
   int lastPlayer = 5;
@@ -37,15 +37,15 @@ CKaartenDlg::CKaartenDlg(QWidget* parent, const CardsOverview& overview)
   column->move((width() - column->width()) / 2, height() - column->height() - u.PY(6));
 }
 
-QPoint CKaartenDlg::IconAt(int k) const {
+QPoint CardsOverviewDialog::IconAt(int k) const {
   return {units().PX(50 + 50 * k), units().PY(53)};
 }
 
-QPoint CKaartenDlg::LineAt(int player) const {
+QPoint CardsOverviewDialog::LineAt(int player) const {
   return {units().PX(50), units().PY(150 + 30 * (player - 1))};
 }
 
-void CKaartenDlg::paintEvent(QPaintEvent* event) {
+void CardsOverviewDialog::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
   PaintCardRow(p, IconAt(0), IconAt(1).x() - IconAt(0).x(), overview_.viewerCards);

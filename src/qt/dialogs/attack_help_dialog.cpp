@@ -1,4 +1,4 @@
-#include "qt/dialogs/attackhelp_dlg.h"
+#include "qt/dialogs/attack_help_dialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@ QGroupBox* TextBox(QWidget* owner, const QString& title, const QStringList& line
 
 }  // namespace
 
-CAttackhelpDlg::CAttackhelpDlg(QWidget* parent)
+AttackHelpDialog::AttackHelpDialog(QWidget* parent)
     : KorvaneDialog(parent, QStringLiteral("Attacking"), 263, 159) {
   auto* main = new QVBoxLayout(this);
   main->addWidget(TextBox(this, QStringLiteral("Dice-like"),

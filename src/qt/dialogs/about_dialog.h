@@ -6,10 +6,10 @@ namespace korvane::dialogs {
 
 // "About Korvane": the program icon, name and version, credit, year and how
 // the game may be passed on.
-class AboutDlg : public KorvaneDialog {
+class AboutDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  explicit AboutDlg(QWidget* parent);
+  explicit AboutDialog(QWidget* parent);
 };
 
 }  // namespace korvane::dialogs

@@ -8,10 +8,10 @@ namespace korvane::dialogs {
 
 // A joiner's question for the host: a computer name or a dotted address, or
 // nothing to search the network. Enter in the box presses OK.
-class CHostnaamDlg : public KorvaneDialog {
+class HostNameDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  CHostnaamDlg(QWidget* parent, const QString& hostName);
+  HostNameDialog(QWidget* parent, const QString& hostName);
   QString hostName() const;
   QLineEdit* hostEdit() const { return host_; }
 

@@ -1,4 +1,4 @@
-#include "qt/dialogs/ckaart_dlg.h"
+#include "qt/dialogs/card_exchange_window.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 namespace korvane::dialogs {
 
-CCkaartDlg::CCkaartDlg(QWidget* parent, const CardWindowView& view)
+CardExchangeWindow::CardExchangeWindow(QWidget* parent, const CardWindowView& view)
     : KorvaneDialog(parent, QStringLiteral("Cards"), 189, 94), view_(view) {
   setModal(false);
   setWindowFlag(Qt::Tool);
@@ -21,17 +21,17 @@ CCkaartDlg::CCkaartDlg(QWidget* parent, const CardWindowView& view)
            u.PY(120) + fontMetrics().height() + u.PY(12)});
 }
 
-void CCkaartDlg::Show(const CardWindowView& view) {
+void CardExchangeWindow::Show(const CardWindowView& view) {
   view_ = view;
   update();
   show();
 }
 
-QPoint CCkaartDlg::IconAt(int k) const {
+QPoint CardExchangeWindow::IconAt(int k) const {
   return {units().PX(15 + 50 * k), units().PY(53)};
 }
 
-void CCkaartDlg::paintEvent(QPaintEvent* event) {
+void CardExchangeWindow::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
   p.setPen(QColor(FromColourRef(view_.colour)));
@@ -45,7 +45,7 @@ void CCkaartDlg::paintEvent(QPaintEvent* event) {
 
 void CardWindow::Open(const CardWindowView& view) {
   if (!window_) {
-    window_ = new CCkaartDlg(parent_, view);
+    window_ = new CardExchangeWindow(parent_, view);
     if (parent_) {
       const QRect frame = parent_->window()->geometry();
       window_->move(frame.center().x() - window_->width() / 2, frame.top() + 60);

@@ -1,4 +1,4 @@
-#include "qt/dialogs/kaarti_dlg.h"
+#include "qt/dialogs/card_trade_dialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -18,7 +18,7 @@ constexpr int kTextGap = 13;
 
 }  // namespace
 
-CKaartiDlg::CKaartiDlg(QWidget* parent, const TradeView& trade, int tradeChoice)
+CardTradeDialog::CardTradeDialog(QWidget* parent, const TradeView& trade, int tradeChoice)
     : KorvaneDialog(parent, QStringLiteral("Trading in Cards for Armies"), 337, 194),
       trade_(trade) {
   const DialogUnits& u = units();
@@ -49,22 +49,22 @@ CKaartiDlg::CKaartiDlg(QWidget* parent, const TradeView& trade, int tradeChoice)
   FixSize({columnX + column->width() + u.PX(10), box->geometry().bottom() + u.PY(12)});
 }
 
-int CKaartiDlg::RowTop(int i) const {
+int CardTradeDialog::RowTop(int i) const {
   return units().PY(33 + 40 * i);
 }
 
-QPoint CKaartiDlg::IconAt(int i) const {
+QPoint CardTradeDialog::IconAt(int i) const {
   return {units().PX(kFirstIconX), RowTop(i) + units().PY(6)};
 }
 
-int CKaartiDlg::tradeChoice() const {
+int CardTradeDialog::tradeChoice() const {
   for (int i = 0; i < kRows; ++i) {
     if (rows_[static_cast<std::size_t>(i)]->isChecked()) return i;
   }
   return 0;
 }
 
-void CKaartiDlg::paintEvent(QPaintEvent* event) {
+void CardTradeDialog::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));

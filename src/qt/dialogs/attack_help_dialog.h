@@ -5,10 +5,10 @@
 namespace korvane::dialogs {
 
 // What the two attack modes mean; opened by the options dialog's Help.
-class CAttackhelpDlg : public KorvaneDialog {
+class AttackHelpDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  explicit CAttackhelpDlg(QWidget* parent);
+  explicit AttackHelpDialog(QWidget* parent);
 };
 
 }  // namespace korvane::dialogs

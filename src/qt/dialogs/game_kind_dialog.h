@@ -6,10 +6,10 @@
 namespace korvane::dialogs {
 
 // The kind of game: single player, hotseat, computers only, LAN host, LAN join.
-class CSpelersDlg : public KorvaneDialog {
+class GameKindDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  CSpelersDlg(QWidget* parent, int kindChoice);
+  GameKindDialog(QWidget* parent, int kindChoice);
   int kindChoice() const { return choice_.Selected(); }
   RadioChoice& radios() { return choice_; }
 

@@ -1,4 +1,4 @@
-#include "qt/dialogs/hostnaam_dlg.h"
+#include "qt/dialogs/host_name_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 namespace korvane::dialogs {
 
-CHostnaamDlg::CHostnaamDlg(QWidget* parent, const QString& hostName)
+HostNameDialog::HostNameDialog(QWidget* parent, const QString& hostName)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 325, 158) {
   auto* fields = new QVBoxLayout;
   auto label = [&](const QString& text) { fields->addWidget(new QLabel(text, this)); };
@@ -26,7 +26,7 @@ CHostnaamDlg::CHostnaamDlg(QWidget* parent, const QString& hostName)
   FixSize();
 }
 
-QString CHostnaamDlg::hostName() const {
+QString HostNameDialog::hostName() const {
   return host_->text();
 }
 

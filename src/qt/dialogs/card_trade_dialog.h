@@ -11,12 +11,12 @@ namespace korvane::dialogs {
 
 // The trade: six rows of sets, each with its radio button; only the rows
 // that show a set can be picked.
-class CKaartiDlg : public KorvaneDialog {
+class CardTradeDialog : public KorvaneDialog {
   Q_OBJECT
  public:
   static constexpr int kRows = 6;
 
-  CKaartiDlg(QWidget* parent, const TradeView& trade, int tradeChoice);
+  CardTradeDialog(QWidget* parent, const TradeView& trade, int tradeChoice);
   int tradeChoice() const;
   QRadioButton* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
   // Where row i's first icon is painted.

@@ -11,10 +11,10 @@ namespace korvane::dialogs {
 
 // The army-count list. It has no Cancel: Escape and the close box answer
 // with the selected entry; a double click or Enter picks the entry.
-class ClegersDlg : public KorvaneDialog {
+class ArmyCountDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  ClegersDlg(QWidget* parent, const std::vector<std::string>& entries);
+  ArmyCountDialog(QWidget* parent, const std::vector<std::string>& entries);
   std::string armyChoice() const;
   QListWidget* list() const { return list_; }
 

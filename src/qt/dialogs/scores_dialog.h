@@ -14,10 +14,10 @@ namespace korvane::dialogs {
 
 // The scores list of one kind of game; "<" and ">" browse through the core's
 // model, which decides the categories and lines.
-class CScoresDlg : public KorvaneDialog {
+class ScoresDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  CScoresDlg(QWidget* parent, ScoresBrowser& model);
+  ScoresDialog(QWidget* parent, ScoresBrowser& model);
 
   QLineEdit* titleLine() const { return title_; }
   QLineEdit* optionsLine() const { return options_; }

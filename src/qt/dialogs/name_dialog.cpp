@@ -1,4 +1,4 @@
-#include "qt/dialogs/naam_dlg.h"
+#include "qt/dialogs/name_dialog.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -24,7 +24,7 @@ class Utf8LengthValidator final : public QValidator {
 
 }  // namespace
 
-CNaamDlg::CNaamDlg(QWidget* parent, const QString& prompt)
+NameDialog::NameDialog(QWidget* parent, const QString& prompt)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 272, 116) {
   auto* fields = new QVBoxLayout;
   prompt_ = ReadOnlyLine(this, prompt, false);
@@ -43,7 +43,7 @@ CNaamDlg::CNaamDlg(QWidget* parent, const QString& prompt)
   FixSize();
 }
 
-QString CNaamDlg::nameInput() const {
+QString NameDialog::nameInput() const {
   return name_->text();
 }
 

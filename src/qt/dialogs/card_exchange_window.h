@@ -8,10 +8,10 @@
 namespace korvane::dialogs {
 
 // The small modeless window that shows everyone the set a player turned in.
-class CCkaartDlg : public KorvaneDialog {
+class CardExchangeWindow : public KorvaneDialog {
   Q_OBJECT
  public:
-  CCkaartDlg(QWidget* parent, const CardWindowView& view);
+  CardExchangeWindow(QWidget* parent, const CardWindowView& view);
   void Show(const CardWindowView& view);
   const CardWindowView& view() const { return view_; }
   QPoint IconAt(int k) const;
@@ -34,11 +34,11 @@ class CardWindow {
 
   void Open(const CardWindowView& view);
   void Close();
-  CCkaartDlg* window() const { return window_; }
+  CardExchangeWindow* window() const { return window_; }
 
  private:
   QWidget* parent_;
-  QPointer<CCkaartDlg> window_;
+  QPointer<CardExchangeWindow> window_;
 };
 
 }  // namespace korvane::dialogs

@@ -1,4 +1,4 @@
-#include "qt/dialogs/spkleuren_dlg.h"
+#include "qt/dialogs/colours_dialog.h"
 
 #include <QColorDialog>
 #include <QGroupBox>
@@ -34,7 +34,7 @@ std::uint32_t ToColourRef(const QColor& c) {
 
 }  // namespace
 
-CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColourEdit& model)
+ColoursDialog::ColoursDialog(QWidget* parent, ColourEdit& model)
     : KorvaneDialog(parent, QStringLiteral("Change Colors"), 376, 219), model_(model) {
   const DialogUnits& u = units();
   auto box = [&](const QString& title, int left, int top, int right, int bottom) {
@@ -84,11 +84,11 @@ CSpkleurenDlg::CSpkleurenDlg(QWidget* parent, ColourEdit& model)
   FixSize({columnX + column->width() + u.PX(10), u.PY(286 + kSwatchHeight + 22)});
 }
 
-QPushButton* CSpkleurenDlg::changeButton(int slot) const {
+QPushButton* ColoursDialog::changeButton(int slot) const {
   return findChild<QPushButton*>(QStringLiteral("change%1").arg(slot));
 }
 
-QRect CSpkleurenDlg::SwatchOf(int slot, bool edited) const {
+QRect ColoursDialog::SwatchOf(int slot, bool edited) const {
   const DialogUnits& u = units();
   const int row = RowOf(slot);
   const int top = row < 0 ? 286 : 76 + 28 * row;
@@ -97,7 +97,7 @@ QRect CSpkleurenDlg::SwatchOf(int slot, bool edited) const {
   return {u.PX(x), u.PY(top), u.PX(kSwatchWidth), u.PY(kSwatchHeight)};
 }
 
-void CSpkleurenDlg::paintEvent(QPaintEvent* event) {
+void ColoursDialog::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
@@ -110,7 +110,7 @@ void CSpkleurenDlg::paintEvent(QPaintEvent* event) {
   }
 }
 
-void CSpkleurenDlg::Pick(int slot) {
+void ColoursDialog::Pick(int slot) {
   const QColor current(FromColourRef(ColourEdit::Of(model_.edited, slot)));
   const QColor picked = QColorDialog::getColor(current, this);
   if (!picked.isValid()) return;  // the picker's Cancel

@@ -1,4 +1,4 @@
-#include "qt/dialogs/scores_dlg.h"
+#include "qt/dialogs/scores_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace korvane::dialogs {
 
-CScoresDlg::CScoresDlg(QWidget* parent, ScoresBrowser& model)
+ScoresDialog::ScoresDialog(QWidget* parent, ScoresBrowser& model)
     : KorvaneDialog(parent, QStringLiteral("Scores"), 188, 263, MonospacedDialogFont()),
       model_(model) {
   auto* main = new QVBoxLayout(this);
@@ -82,7 +82,7 @@ CScoresDlg::CScoresDlg(QWidget* parent, ScoresBrowser& model)
   FixSize();
 }
 
-void CScoresDlg::ShowModel() {
+void ScoresDialog::ShowModel() {
   title_->setText(QString::fromStdString(model_.scoresTitle));
   options_->setText(QString::fromStdString(model_.scoresOptions));
   losses_->setText(QString::fromStdString(model_.scoresLosses));

@@ -10,10 +10,10 @@ namespace korvane::dialogs {
 
 // Map, attack mode and the options of a new game. World 2 and capital
 // cities are never offered; "Hidden territories" is hidden in a LAN game.
-class COptiesDlg : public KorvaneDialog {
+class GameOptionsDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool lan);
+  GameOptionsDialog(QWidget* parent, const GameOptionsChoice& initial, bool lan);
 
   GameOptionsChoice choice() const;
   RadioChoice& maps() { return map_; }

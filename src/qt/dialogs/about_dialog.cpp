@@ -1,4 +1,4 @@
-#include "qt/dialogs/about_dlg.h"
+#include "qt/dialogs/about_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace korvane::dialogs {
 
-AboutDlg::AboutDlg(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : KorvaneDialog(parent, QStringLiteral("About Korvane"), 159, 183) {
   auto* main = new QVBoxLayout(this);
   auto* icon = new QLabel(this);

@@ -7,10 +7,10 @@ namespace korvane::dialogs {
 
 // The cards overview: the viewer's cards, and how many cards each opponent
 // holds, in his colour.
-class CKaartenDlg : public KorvaneDialog {
+class CardsOverviewDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  CKaartenDlg(QWidget* parent, const CardsOverview& overview);
+  CardsOverviewDialog(QWidget* parent, const CardsOverview& overview);
   const CardsOverview& overview() const { return overview_; }
   QPoint IconAt(int k) const;
   QPoint LineAt(int player) const;

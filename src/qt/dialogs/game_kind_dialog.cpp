@@ -1,11 +1,11 @@
-#include "qt/dialogs/spelers_dlg.h"
+#include "qt/dialogs/game_kind_dialog.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 namespace korvane::dialogs {
 
-CSpelersDlg::CSpelersDlg(QWidget* parent, int kindChoice)
+GameKindDialog::GameKindDialog(QWidget* parent, int kindChoice)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 236, 220), choice_(this) {
   auto* groups = new QVBoxLayout;
   auto* players = new QGroupBox(QStringLiteral("Players"), this);

@@ -1,4 +1,4 @@
-#include "qt/dialogs/legers_dlg.h"
+#include "qt/dialogs/army_count_dialog.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 
 namespace korvane::dialogs {
 
-ClegersDlg::ClegersDlg(QWidget* parent, const std::vector<std::string>& entries)
+ArmyCountDialog::ArmyCountDialog(QWidget* parent, const std::vector<std::string>& entries)
     : KorvaneDialog(parent, QStringLiteral("Armies"), 47, 62) {
   auto* main = new QVBoxLayout(this);
   list_ = new QListWidget(this);
@@ -27,7 +27,7 @@ ClegersDlg::ClegersDlg(QWidget* parent, const std::vector<std::string>& entries)
   FixSize();
 }
 
-std::string ClegersDlg::armyChoice() const {
+std::string ArmyCountDialog::armyChoice() const {
   const QListWidgetItem* item = list_->currentItem();
   if (!item && list_->count() > 0) item = list_->item(0);
   return item ? item->text().toStdString() : std::string("0");

@@ -1,15 +1,15 @@
-#include "qt/dialogs/opties_dlg.h"
+#include "qt/dialogs/game_options_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/dialogs/attackhelp_dlg.h"
+#include "qt/dialogs/attack_help_dialog.h"
 
 namespace korvane::dialogs {
 
-COptiesDlg::COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool lan)
+GameOptionsDialog::GameOptionsDialog(QWidget* parent, const GameOptionsChoice& initial, bool lan)
     : KorvaneDialog(parent, QStringLiteral("Game options"), 195, 249), map_(this), attack_(this) {
   auto* left = new QVBoxLayout;
   auto* mapBox = new QGroupBox(QStringLiteral("Map"), this);
@@ -36,7 +36,7 @@ COptiesDlg::COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool l
   help_->setAutoDefault(false);
   help_->setMinimumWidth(okButton()->minimumWidth());
   buttons->insertWidget(2, help_);
-  connect(help_, &QPushButton::clicked, this, [this] { CAttackhelpDlg(this).exec(); });
+  connect(help_, &QPushButton::clicked, this, [this] { AttackHelpDialog(this).exec(); });
 
   map_.Select(initial.map);
   attack_.Select(initial.attack);
@@ -47,7 +47,7 @@ COptiesDlg::COptiesDlg(QWidget* parent, const GameOptionsChoice& initial, bool l
   FixSize();
 }
 
-GameOptionsChoice COptiesDlg::choice() const {
+GameOptionsChoice GameOptionsDialog::choice() const {
   GameOptionsChoice c;
   c.map = map_.Selected();
   c.attack = attack_.Selected();

@@ -8,12 +8,12 @@ namespace korvane::dialogs {
 
 // A player's name (at most 20 bytes of UTF-8) under a prompt; also the LAN
 // host's question about computer players.
-class CNaamDlg : public KorvaneDialog {
+class NameDialog : public KorvaneDialog {
   Q_OBJECT
  public:
   static constexpr int kNameLimit = 20;
 
-  CNaamDlg(QWidget* parent, const QString& prompt);
+  NameDialog(QWidget* parent, const QString& prompt);
   QString nameInput() const;
   QLineEdit* nameEdit() const { return name_; }
   QLineEdit* promptLine() const { return prompt_; }

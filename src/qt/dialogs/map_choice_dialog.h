@@ -5,10 +5,10 @@
 namespace korvane::dialogs {
 
 // The map of a computers-only game; World 2 exists but is not offered.
-class CMapDlg : public RadioListDialog {
+class MapChoiceDialog : public RadioListDialog {
   Q_OBJECT
  public:
-  CMapDlg(QWidget* parent, int initial);
+  MapChoiceDialog(QWidget* parent, int initial);
 };
 
 }  // namespace korvane::dialogs

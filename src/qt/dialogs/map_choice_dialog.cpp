@@ -1,8 +1,8 @@
-#include "qt/dialogs/map_dlg.h"
+#include "qt/dialogs/map_choice_dialog.h"
 
 namespace korvane::dialogs {
 
-CMapDlg::CMapDlg(QWidget* parent, int initial)
+MapChoiceDialog::MapChoiceDialog(QWidget* parent, int initial)
     : RadioListDialog(parent, QStringLiteral("Map"), 199, 95,
                       {{QStringLiteral("World")},
                        {QStringLiteral("Europe")},

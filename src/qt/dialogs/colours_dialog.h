@@ -7,10 +7,10 @@ namespace korvane::dialogs {
 
 // The colours: the live colours beside the new ones, a "Change" button per
 // row, "Restore defaults". The model in the core does the bookkeeping.
-class CSpkleurenDlg : public KorvaneDialog {
+class ColoursDialog : public KorvaneDialog {
   Q_OBJECT
  public:
-  CSpkleurenDlg(QWidget* parent, ColourEdit& model);
+  ColoursDialog(QWidget* parent, ColourEdit& model);
 
   QPushButton* changeButton(int slot) const;
   QPushButton* restoreButton() const { return restore_; }
