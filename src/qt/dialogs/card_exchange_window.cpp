@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "qt/dialogs/card_icons.h"
-#include "qt/render/map_renderer.h"
+#include "qt/dialogs/file_colour.h"
 
 namespace korvane::dialogs {
 
@@ -34,7 +34,7 @@ QPoint CardExchangeWindow::IconAt(int k) const {
 void CardExchangeWindow::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
-  p.setPen(QColor(FromColourRef(view_.colour)));
+  p.setPen(QColorOf(view_.colour));
   const int h = fontMetrics().height();
   p.drawText(QRect(QPoint(units().PX(15), units().PY(10)), QSize(width(), h)),
              Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(view_.heading));

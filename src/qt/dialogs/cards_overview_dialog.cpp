@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "qt/dialogs/card_icons.h"
-#include "qt/render/map_renderer.h"
+#include "qt/dialogs/file_colour.h"
 
 namespace korvane::dialogs {
 
@@ -50,7 +50,7 @@ void CardsOverviewDialog::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   PaintCardRow(p, IconAt(0), IconAt(1).x() - IconAt(0).x(), overview_.viewerCards);
   for (const CardsOverview::Line& l : overview_.opponents) {
-    p.setPen(QColor(FromColourRef(l.colour)));
+    p.setPen(QColorOf(l.colour));
     const QPoint at = LineAt(l.player);
     p.drawText(QRect(at, QSize(width() - at.x(), fontMetrics().height())),
                Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(l.text));

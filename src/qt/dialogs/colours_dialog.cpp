@@ -7,29 +7,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/render/map_renderer.h"
+#include "qt/dialogs/file_colour.h"
 
 namespace korvane::dialogs {
 
 namespace {
 
-// Slots 0..4 are the normal colours of players 1 to 5, 5..9 their marked
-// colours, 10..19 the same for players 6 to 10 (not offered), 20 the
-// background.
+// Slots 0..19 are the player colours in the order of PlayerColourSet, 20
+// the background. Each player has a row, his normal colours on the left and
+// his marked ones on the right; players 6 to 10 are not offered.
 constexpr int kSwatchWidth = 32;
 constexpr int kSwatchHeight = 19;
 constexpr int kLiveNormalX = 33, kNewNormalX = 153, kLiveMarkedX = 249, kNewMarkedX = 374;
 
+bool IsBackground(int slot) {
+  return slot == ColourEdit::kBackgroundSlot;
+}
+
 bool IsMarked(int slot) {
-  return (slot >= 5 && slot < 10) || (slot >= 15 && slot < ColourEdit::kBackgroundSlot);
+  return !IsBackground(slot) && IsMarkedColourSlot(slot);
+}
+
+bool IsOffered(int slot) {
+  return IsBackground(slot) || PlayerOfColourSlot(slot) <= 5;
 }
 
 int RowOf(int slot) {
-  return slot == ColourEdit::kBackgroundSlot ? -1 : slot % 5;
-}
-
-std::uint32_t ToColourRef(const QColor& c) {
-  return ColourRef(c.red(), c.green(), c.blue());
+  return IsBackground(slot) ? -1 : (PlayerOfColourSlot(slot) - 1) % 5;
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ ColoursDialog::ColoursDialog(QWidget* parent, ColourEdit& model)
     change->setGeometry(live.right() + (gap - w) / 2, live.center().y() - h / 2, w, h);
     connect(change, &QPushButton::clicked, this, [this, slot] { Pick(slot); });
     // Players 6 to 10 have their buttons, but this dialog offers only 1 to 5.
-    if (slot >= 10 && slot < ColourEdit::kBackgroundSlot) change->hide();
+    if (!IsOffered(slot)) change->hide();
   }
 
   QVBoxLayout* buttons = MakeButtonColumn(true);
@@ -102,19 +106,19 @@ void ColoursDialog::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
   for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot) {
-    if (slot == 10) slot = ColourEdit::kBackgroundSlot;
+    if (!IsOffered(slot)) continue;
     for (bool edited : {false, true}) {
-      p.setBrush(QColor(FromColourRef(ColourEdit::Of(edited ? model_.edited : model_.live, slot))));
+      p.setBrush(QColorOf(ColourEdit::Of(edited ? model_.edited : model_.live, slot)));
       p.drawRect(SwatchOf(slot, edited));
     }
   }
 }
 
 void ColoursDialog::Pick(int slot) {
-  const QColor current(FromColourRef(ColourEdit::Of(model_.edited, slot)));
+  const QColor current = QColorOf(ColourEdit::Of(model_.edited, slot));
   const QColor picked = QColorDialog::getColor(current, this);
   if (!picked.isValid()) return;  // the picker's Cancel
-  model_.Change(slot, ToColourRef(picked));
+  model_.Change(slot, FileColourOf(picked));
   update();
 }
 

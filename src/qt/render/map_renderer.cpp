@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/game.h"
+#include "core/window_model/player_colours.h"
 
 // Resources of a static library must be registered by name once.
 static void InitRenderArtResources() {
@@ -69,30 +70,22 @@ QImage LabelStencil(const QString& text, const QFont& font) {
 }
 
 PlayerColours PlayerColours::Defaults() {
-  return {{ColourRef(0, 128, 192),   ColourRef(255, 64, 64),   ColourRef(255, 224, 64),
-           ColourRef(0, 160, 64),    ColourRef(160, 128, 160), ColourRef(128, 255, 255),
-           ColourRef(255, 192, 192), ColourRef(255, 255, 192), ColourRef(128, 255, 128),
-           ColourRef(224, 224, 224), ColourRef(192, 128, 0),   ColourRef(128, 128, 192),
-           ColourRef(255, 128, 128), ColourRef(128, 128, 128), ColourRef(128, 128, 64),
-           ColourRef(255, 192, 128), ColourRef(192, 192, 255), ColourRef(255, 192, 192),
-           ColourRef(192, 192, 192), ColourRef(192, 192, 128)}};
+  return {DefaultPlayerColours()};
 }
 
-QRgb FromColourRef(std::uint32_t c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
+QRgb ToQRgb(std::uint32_t colour) {
+  const RgbParts parts = PartsOf(colour);
+  return qRgb(parts.red, parts.green, parts.blue);
 }
 
 QRgb PlayerColours::Normal(int player) const {
-  if (player < 1 || player > 10) return qRgb(255, 255, 255);
-  const int i = player <= 5 ? player - 1 : player + 4;
-  return FromColourRef(values[static_cast<std::size_t>(i)]);
+  if (player < 1 || player > kMaxPlayers) return qRgb(255, 255, 255);
+  return ToQRgb(values[static_cast<std::size_t>(NormalColourSlot(player))]);
 }
 
 QRgb PlayerColours::Marked(int player) const {
-  if (player < 1 || player > 10) return qRgb(255, 255, 255);
-  const int i = player <= 5 ? player + 4 : player + 9;
-  return FromColourRef(values[static_cast<std::size_t>(i)]);
+  if (player < 1 || player > kMaxPlayers) return qRgb(255, 255, 255);
+  return ToQRgb(values[static_cast<std::size_t>(MarkedColourSlot(player))]);
 }
 
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask) {
@@ -127,7 +120,7 @@ void MapRenderer::Rebuild(const Game& game) {
   const QImage picture = LoadMapPicture(game.state.currentMap, options.layout, false);
   const QImage mask = LoadMapPicture(game.state.currentMap, options.layout, true);
   QImage composed(picture.size(), QImage::Format_RGB32);
-  const QRgb solid = FromColourRef(options.backgroundColour);
+  const QRgb solid = ToQRgb(options.backgroundColour);
   for (int y = 0; y < composed.height(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(composed.scanLine(y));
     const auto* pic = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

@@ -16,9 +16,9 @@
 #include "qt/dialogs/about_dialog.h"
 #include "qt/dialogs/army_count_dialog.h"
 #include "qt/dialogs/colours_dialog.h"
+#include "qt/dialogs/file_colour.h"
 #include "qt/dialogs/help_window.h"
 #include "qt/dialogs/scores_dialog.h"
-#include "qt/render/map_renderer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
@@ -129,7 +129,7 @@ TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) 
       EXPECT_EQ(d.changeButton(slot)->isHidden(), slot >= 10 && slot < 20) << slot;
     EXPECT_TRUE(Painted(d, 0, false, QColor(1, 2, 3)));
     d.restoreButton()->click();
-    const QColor defaultBlue(FromColourRef(DefaultPlayerColours()[0]));
+    const QColor defaultBlue = QColorOf(DefaultPlayerColours()[0]);
     EXPECT_TRUE(Painted(d, 0, false, defaultBlue));  // at once, in both columns
     EXPECT_TRUE(Painted(d, 0, true, defaultBlue));
     d.cancelButton()->click();
