@@ -69,6 +69,8 @@ class MapRenderer {
   LabelContext Context(const Game& game) const;
   void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
   void DrawFace(QPoint at, const QImage& face, bool onLand);
+  // The sea of the image as the composed picture has it.
+  void RestoreSea();
 
   QImage image_;
   QImage base_;  // the composed picture before any territory or list was drawn
