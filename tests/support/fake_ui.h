@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/ui.h"
+#include "core/platform/null_ui.h"
 #include "core/window_model/card_views.h"
 #include "core/window_model/colour_edit.h"
 
@@ -14,7 +14,7 @@ namespace korvane {
 
 // A window that records what the rules show and answers dialogs from a
 // script, so a test reads like the game being played.
-class FakeUi : public Ui {
+class FakeUi : public NullUi {
  public:
   struct Drawn {
     int territory;
