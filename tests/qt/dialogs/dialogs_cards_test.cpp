@@ -4,15 +4,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "modal_script.h"
 #include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/card_icons.h"
 #include "qt/dialogs/card_trade_dialog.h"
 #include "qt/dialogs/cards_overview_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 constexpr CardKind C = CardKind::Cavalry, I = CardKind::Infantry, A = CardKind::Artillery,
                    W = CardKind::Wild;
@@ -99,7 +101,7 @@ TEST(TradeDialog, TheCardsCommandTradesTheRowPicked) {
   g.game.state.currentPlayer = 1;
   g.game.state.players[1].cards = {2, 2, 0, 0};
   g.game.state.cardsTradable = YesNo::Yes;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) {
     auto* trade = qobject_cast<CardTradeDialog*>(d);
     ASSERT_TRUE(trade);

@@ -10,17 +10,19 @@
 #include <QTest>
 
 #include "core/turns/new_game.h"
-#include "modal_script.h"
 #include "qt/dialogs/computer_count_dialog.h"
 #include "qt/dialogs/game_kind_dialog.h"
 #include "qt/dialogs/game_options_dialog.h"
 #include "qt/dialogs/host_name_dialog.h"
 #include "qt/dialogs/map_choice_dialog.h"
 #include "qt/dialogs/name_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 // The texts of a radio group in order, with "(hidden)" after a hidden one.
 QStringList Radios(RadioChoice& r) {
@@ -31,7 +33,7 @@ QStringList Radios(RadioChoice& r) {
 }
 
 template <typename T>
-ModalScript::Step Expect(std::function<void(T&)> act) {
+ModalAnswers::Step Expect(std::function<void(T&)> act) {
   return [act](QDialog* d) {
     T* dialog = qobject_cast<T*>(d);
     if (!dialog) {
@@ -44,7 +46,7 @@ ModalScript::Step Expect(std::function<void(T&)> act) {
 }
 
 template <typename T>
-ModalScript::Step Pick(int index) {
+ModalAnswers::Step Pick(int index) {
   return Expect<T>([index](T& d) {
     d.radios().Select(index);
     d.okButton()->click();
@@ -52,11 +54,11 @@ ModalScript::Step Pick(int index) {
 }
 
 template <typename T>
-ModalScript::Step Cancel() {
+ModalAnswers::Step Cancel() {
   return Expect<T>([](T& d) { d.cancelButton()->click(); });
 }
 
-ModalScript::Step Name(const QString& name) {
+ModalAnswers::Step Name(const QString& name) {
   return Expect<NameDialog>([name](NameDialog& d) {
     QTest::keyClicks(d.nameEdit(), name);
     QTest::keyClick(d.nameEdit(), Qt::Key_Return);  // Enter is OK
@@ -105,7 +107,7 @@ TEST(NewGameDialogs, TitlesTextsOrderAndHiddenControls) {
 
 TEST(NewGameDialogs, OptionsHelpShowsTheAttackModes) {
   GameOptionsDialog options(nullptr, {}, false);
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* help) {
     EXPECT_EQ(help->windowTitle(), "Attacking");
     QStringList texts;
@@ -119,7 +121,7 @@ TEST(NewGameDialogs, OptionsHelpShowsTheAttackModes) {
 
 TEST(NewGameDialogs, CancelAtEachStepGoesWhereItShould) {
   DialogGame g;
-  ModalScript script;
+  ModalAnswers script;
   script.Then(Pick<GameKindDialog>(0))
       .Then(Cancel<GameOptionsDialog>())  // back to the kind
       .Then(Pick<GameKindDialog>(0))
@@ -145,7 +147,7 @@ TEST(NewGameDialogs, CancelAtEachStepGoesWhereItShould) {
 TEST(NewGameDialogs, TheSecondNewGameOpensWithTheLastChoices) {
   DialogGame g;
   {
-    ModalScript script;
+    ModalAnswers script;
     script.Then(Pick<GameKindDialog>(0))
         .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) {
           d.maps().Select(1);
@@ -162,7 +164,7 @@ TEST(NewGameDialogs, TheSecondNewGameOpensWithTheLastChoices) {
   EXPECT_EQ(g.game.state.playerNames[1], "Ann");
 
   g.game.state.gameOver = true;  // the first game has ended
-  ModalScript script;
+  ModalAnswers script;
   script
       .Then(Expect<GameKindDialog>([](GameKindDialog& d) {
         EXPECT_EQ(d.kindChoice(), 0);
@@ -182,7 +184,7 @@ TEST(NewGameDialogs, TheSecondNewGameOpensWithTheLastChoices) {
 
 TEST(NameDialog, RepeatsUntilTheNameSortsAtOrAfterA) {
   DialogGame g;
-  ModalScript script;
+  ModalAnswers script;
   script.Then(Pick<GameKindDialog>(0))
       .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) { d.okButton()->click(); }))
       .Then(Pick<ComputerCountDialog>(0));
@@ -219,7 +221,7 @@ TEST(NameDialog, PromptAboveAndAtMostTwentyCharacters) {
 
 TEST(HostNameDialog, AnyTextAndEnterPressesOk) {
   const std::string longName(300, 'h');
-  ModalScript script;
+  ModalAnswers script;
   script.Then(Expect<HostNameDialog>([&](HostNameDialog& d) {
     QStringList texts;
     for (auto* l : d.findChildren<QLabel*>()) texts << l->text();
@@ -236,7 +238,7 @@ TEST(HostNameDialog, AnyTextAndEnterPressesOk) {
 }
 
 TEST(NewGameDialogs, EscapeCountsAsCancel) {
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_EQ(AskGameKind(nullptr, 3), std::nullopt);
 }

@@ -12,17 +12,19 @@
 #include "core/files/game_files.h"
 #include "core/playback/army_prompt.h"
 #include "core/window_model/scores_browser.h"
-#include "modal_script.h"
 #include "qt/dialogs/about_dialog.h"
 #include "qt/dialogs/army_count_dialog.h"
 #include "qt/dialogs/colours_dialog.h"
 #include "qt/dialogs/file_colour.h"
 #include "qt/dialogs/help_window.h"
 #include "qt/dialogs/scores_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 QStringList Items(const QListWidget* list) {
   QStringList items;
@@ -52,7 +54,7 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
 
 TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
   const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
-  ModalScript script;
+  ModalAnswers script;
   script
       .Then([](QDialog* d) {
         auto* list = static_cast<ArmyCountDialog*>(d)->list();
@@ -121,7 +123,7 @@ bool Painted(ColoursDialog& d, int slot, bool edited, QColor want) {
 
 TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) {
   const Settings before = settings.values;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* dialog) {
     auto& d = *static_cast<ColoursDialog*>(dialog);
     EXPECT_EQ(d.windowTitle(), "Change Colors");
@@ -140,7 +142,7 @@ TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) 
 }
 
 TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
-  ModalScript script;
+  ModalAnswers script;
   script
       .Then([](QDialog* d) {
         static_cast<ColoursDialog*>(d)->changeButton(ColourEdit::kBackgroundSlot)->click();
@@ -161,7 +163,7 @@ TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
 
 TEST(SaveDialog, AddsTheExtensionWhenTheNameHasNone) {
   QTemporaryDir folder;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) {
     auto* files = qobject_cast<QFileDialog*>(d);
     ASSERT_TRUE(files);
