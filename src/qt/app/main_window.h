@@ -9,7 +9,7 @@ class QToolBar;
 
 namespace korvane {
 
-// The frame: menu bar, the two toolbars and the blank band, the status bar
+// The main window: menu bar, the two toolbars and the blank band, the status bar
 // with its three panes, and the map window as its only client. It has no
 // sizing border: its size follows the map of the layout.
 class MainWindow final : public QMainWindow {
