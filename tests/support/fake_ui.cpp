@@ -84,14 +84,14 @@ std::optional<int> FakeUi::AskTradeChoice(const TradeView& trade, int initial) {
   return Next(tradeAnswers, "trade dialog");
 }
 
-bool FakeUi::AskColours(ColoursDialog& dialog) {
+bool FakeUi::AskColours(ColourEdit& colours) {
   if (colourAnswers.empty()) {
     ADD_FAILURE() << "unexpected colours dialog";
     return false;
   }
-  const std::function<bool(ColoursDialog&)> answer = colourAnswers.front();
+  const std::function<bool(ColourEdit&)> answer = colourAnswers.front();
   colourAnswers.pop_front();
-  return answer(dialog);
+  return answer(colours);
 }
 
 std::optional<std::string> FakeUi::AskHostName(const std::string& initial) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/files/colours_dialog.h"
-#include "core/platform/ui.h"
+#include "core/platform/null_ui.h"
 #include "core/window_model/card_views.h"
+#include "core/window_model/colour_edit.h"
 
 namespace korvane {
 
 // A window that records what the rules show and answers dialogs from a
 // script, so a test reads like the game being played.
-class FakeUi : public Ui {
+class FakeUi : public NullUi {
  public:
   struct Drawn {
     int territory;
@@ -64,7 +64,7 @@ class FakeUi : public Ui {
   std::deque<std::optional<std::string>> hostAnswers;
   // The colours dialog: each answer works on the model like the buttons and
   // returns whether OK closed it.
-  std::deque<std::function<bool(ColoursDialog&)>> colourAnswers;
+  std::deque<std::function<bool(ColourEdit&)>> colourAnswers;
 
   // Convenience: queue army answers given as numbers.
   void AnswerArmies(std::initializer_list<int> numbers);
@@ -103,10 +103,10 @@ class FakeUi : public Ui {
                                          const std::string& filter) override;
   std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,
                                          const std::string& filter) override;
-  void ShowScores(ScoresDialog&) override { ++scoresShown; }
+  void ShowScores(ScoresBrowser&) override { ++scoresShown; }
   std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override;
   void ShowCardsOverview(const CardsOverview& overview) override { overviews.push_back(overview); }
-  bool AskColours(ColoursDialog& dialog) override;
+  bool AskColours(ColourEdit& colours) override;
   std::optional<std::string> AskHostName(const std::string& initial) override;
   void ShowAbout() override { ++aboutShown; }
   void ShowHelp() override { ++helpShown; }

@@ -8,10 +8,10 @@
 
 namespace korvane {
 
-struct ScoresDialog;
+struct ScoresBrowser;
 struct TradeView;
 struct CardsOverview;
-struct ColoursDialog;
+struct ColourEdit;
 
 // The choices of the game options dialog.
 struct GameOptionsChoice {
@@ -84,13 +84,13 @@ class Ui {
                                                  const std::string& defaultName,
                                                  const std::string& filter) = 0;
   // The scores list; the dialog browses categories through the model.
-  virtual void ShowScores(ScoresDialog& dialog) = 0;
+  virtual void ShowScores(ScoresBrowser& scores) = 0;
   // The trade: the rows that show a set, `initial` selected; returns the row.
   virtual std::optional<int> AskTradeChoice(const TradeView& trade, int initial) = 0;
   // The cards overview of the Cards menu.
   virtual void ShowCardsOverview(const CardsOverview& overview) = 0;
   // The colours dialog edits the model; true when it was closed with OK.
-  virtual bool AskColours(ColoursDialog& dialog) = 0;
+  virtual bool AskColours(ColourEdit& colours) = 0;
   // A joiner's question for the host's computer name or address; any text.
   virtual std::optional<std::string> AskHostName(const std::string& initial) = 0;
   virtual void ShowAbout() = 0;

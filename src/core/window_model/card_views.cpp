@@ -1,6 +1,7 @@
 #include "core/window_model/card_views.h"
 
 #include "core/game.h"
+#include "core/window_model/player_colours.h"
 
 namespace korvane {
 
@@ -26,8 +27,7 @@ CardIcons IconsOf(const std::array<std::int32_t, 4>& cards) {
 }
 
 std::uint32_t NormalColour(const PlayerColourSet& colours, int player) {
-  const int i = player <= 5 ? player - 1 : player + 4;
-  return colours[static_cast<std::size_t>(i)];
+  return colours[static_cast<std::size_t>(NormalColourSlot(player))];
 }
 
 // Yellow text on the grey dialog cannot be read: player 3 writes in olive.

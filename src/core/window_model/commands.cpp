@@ -1,6 +1,5 @@
 #include "core/window_model/commands.h"
 
-#include "core/files/colours_dialog.h"
 #include "core/files/file_io.h"
 #include "core/files/game_files.h"
 #include "core/files/scores.h"
@@ -15,6 +14,7 @@
 #include "core/turns/new_game.h"
 #include "core/turns/timer_tick.h"
 #include "core/window_model/card_views.h"
+#include "core/window_model/colour_edit.h"
 
 namespace korvane {
 
@@ -102,7 +102,7 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
       return {settings != nullptr, settings && settings->smilies};
     case CommandId::SolidBackground:
       return {settings != nullptr, settings && settings->solidBackground};
-    case CommandId::Colors:
+    case CommandId::Colours:
       return {settings != nullptr && context.coloursDialog, false};
     case CommandId::MapWorld:
       return {c.mapMenu, s.currentMap == MapId::World};
@@ -146,7 +146,7 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
       if (context.settings) SaveGameAs(game, game.files, *context.settings);
       break;
     case CommandId::Scores:
-      context.scores->ShowScores(s);
+      ShowScores(game, context.scoresBrowser, context.scores->table());
       break;
     case CommandId::Cancel:
       OnCancelCommand(game);
@@ -186,8 +186,8 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
       context.settings->values.solidBackground = !context.settings->values.solidBackground;
       LookChanged(game, context);
       break;
-    case CommandId::Colors:
-      ColorsCommand(game, *context.settings);
+    case CommandId::Colours:
+      ColoursCommand(game, *context.settings);
       break;
     case CommandId::CardsOverview:
       ShowCardsOverview(

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/maps/label_layout.h"
+#include "core/window_model/scores_browser.h"
 
 namespace korvane {
 
@@ -22,7 +23,7 @@ enum class CommandId : std::int32_t {
   Exit = 57665,
   Scores = 147,
   CardsOverview = 148,
-  Colors = 149,
+  Colours = 149,
   Smilies = 150,
   SpeedSlow = 151,
   SpeedFast = 152,
@@ -56,6 +57,7 @@ struct CommandStatus {
 struct CommandContext {
   SettingsFile* settings = nullptr;   // none: nothing is written
   ScoresFile* scores = nullptr;       // none: the Scores command shows nothing
+  ScoresBrowser scoresBrowser;        // keeps the category shown last
   std::filesystem::path gamesFolder;  // created on the first save
   int screenWidth = 1024;
   // Commands whose dialog the window does not have yet stay disabled.

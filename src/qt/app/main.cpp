@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   folders.data = FolderOf(QStandardPaths::AppDataLocation);
   folders.games = FolderOf(QStandardPaths::DocumentsLocation) / "Korvane";
 
-  CMainFrame frame(folders, ReadScreen());
+  MainWindow frame(folders, ReadScreen());
   frame.show();
   return app.exec();
 }

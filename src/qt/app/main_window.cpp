@@ -56,7 +56,7 @@ QPoint FrameOrigin(ScreenLayout layout, const ScreenFacts& screen, int captionHe
   return {50, tallCaption ? 7 : 11};
 }
 
-CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
+MainWindow::MainWindow(const ProgramFolders& folders, const ScreenFacts& screen)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Korvane");
@@ -68,14 +68,14 @@ CMainFrame::CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen)
   BuildToolbars();
   BuildStatusBar();
   view_->SetTurnMenu(turnMenu_);
-  connect(host_, &GameHost::layoutChanged, this, &CMainFrame::ApplyGeometry);
+  connect(host_, &GameHost::layoutChanged, this, &MainWindow::ApplyGeometry);
   connect(host_, &GameHost::quitRequested, this, &QWidget::close);
   host_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
 }
 
-void CMainFrame::BuildMenus() {
+void MainWindow::BuildMenus() {
   for (const MenuEntry& m : MenuBarTable()) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.title));
     if (m.place == kTurnMenu) turnMenu_ = menu;
@@ -108,7 +108,7 @@ void CMainFrame::BuildMenus() {
   addAction(pointer);
 }
 
-void CMainFrame::BuildToolbars() {
+void MainWindow::BuildToolbars() {
   fileBar_ = FixedToolbar(this, "File");
   turnBar_ = FixedToolbar(this, "Turn");
   turnBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -137,7 +137,7 @@ void CMainFrame::BuildToolbars() {
   blankBand_->addWidget(blank);
 }
 
-void CMainFrame::BuildStatusBar() {
+void MainWindow::BuildStatusBar() {
   messagePane_ = Pane(statusBar(), nullptr);
   messagePane_->setText(" ");
 
@@ -162,7 +162,7 @@ void CMainFrame::BuildStatusBar() {
           });
 }
 
-void CMainFrame::ApplyGeometry() {
+void MainWindow::ApplyGeometry() {
   const ScreenFacts& screen = host_->screenFacts();
   const ScreenLayout layout = host_->screenLayout();
   // The blank band only keeps the toolbars in place; beside the small map
@@ -177,7 +177,7 @@ void CMainFrame::ApplyGeometry() {
   move(FrameOrigin(layout, screen, caption));
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (host_->MayClose()) {
     event->accept();
   } else {

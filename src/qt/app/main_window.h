@@ -9,14 +9,14 @@ class QToolBar;
 
 namespace korvane {
 
-// The frame: menu bar, the two toolbars and the blank band, the status bar
+// The main window: menu bar, the two toolbars and the blank band, the status bar
 // with its three panes, and the map window as its only client. It has no
 // sizing border: its size follows the map of the layout.
-class CMainFrame final : public QMainWindow {
+class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  CMainFrame(const ProgramFolders& folders, const ScreenFacts& screen);
+  MainWindow(const ProgramFolders& folders, const ScreenFacts& screen);
 
   GameHost& host() { return *host_; }
   MapView& view() { return *view_; }

@@ -11,8 +11,8 @@ class QVBoxLayout;
 
 namespace korvane::dialogs {
 
-// The dialog font: the system's general font (our stand-in for the classic
-// 8 point dialog font), or a monospaced one for tables of figures.
+// The dialog font: the system's font for dialogs, or a monospaced one of the
+// same size for tables of figures.
 QFont DialogFont();
 QFont MonospacedDialogFont();
 
@@ -21,14 +21,15 @@ QFont MonospacedDialogFont();
 QLineEdit* ReadOnlyLine(QWidget* owner, const QString& text, bool framed);
 
 // Converts dialog units of a font to pixels: x · average width / 4 and
-// y · height / 8, so the designed proportions hold with any font.
+// y · height / 8, so a dialog keeps its proportions with any font.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);
   int X(int dlu) const { return dlu * avgWidth_ / 4; }
   int Y(int dlu) const { return dlu * height_ / 8; }
-  // Painted positions were designed for a dialog font 6 pixels wide and 13
-  // high; they grow with ours so text and icons keep clear of each other.
+  // Painted positions are given in pixels of a font 6 pixels wide and 13
+  // high; they grow with the dialog's font so text and icons keep clear of
+  // each other.
   int PX(int px) const { return px * avgWidth_ / 6; }
   int PY(int px) const { return px * height_ / 13; }
 
@@ -38,7 +39,7 @@ class DialogUnits {
 };
 
 // The common frame of our dialogs: title, font, no help button, a fixed size
-// of at least the designed dialog units and never less than the content.
+// of at least the given dialog units and never less than the content.
 class KorvaneDialog : public QDialog {
   Q_OBJECT
  public:
@@ -57,7 +58,7 @@ class KorvaneDialog : public QDialog {
   QVBoxLayout* PlaceBesideButtons(QLayout* content, bool withCancel);
   // Call once the controls are in place.
   void FixSize();
-  // For painted dialogs: the size is the designed one or what `content`
+  // For painted dialogs: the size is the given one or what `content`
   // needs, whichever is larger.
   void FixSize(QSize content);
 

@@ -3,22 +3,21 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "core/files/scores.h"
-#include "qt/dialogs/about_dlg.h"
-#include "qt/dialogs/ckaart_dlg.h"
+#include "core/window_model/scores_browser.h"
+#include "qt/dialogs/about_dialog.h"
+#include "qt/dialogs/army_count_dialog.h"
+#include "qt/dialogs/card_exchange_window.h"
+#include "qt/dialogs/card_trade_dialog.h"
+#include "qt/dialogs/cards_overview_dialog.h"
+#include "qt/dialogs/colours_dialog.h"
+#include "qt/dialogs/computer_count_dialog.h"
+#include "qt/dialogs/game_kind_dialog.h"
+#include "qt/dialogs/game_options_dialog.h"
 #include "qt/dialogs/help_window.h"
-#include "qt/dialogs/hostnaam_dlg.h"
-#include "qt/dialogs/kaarten_dlg.h"
-#include "qt/dialogs/kaarti_dlg.h"
-#include "qt/dialogs/legers_dlg.h"
-#include "qt/dialogs/map_dlg.h"
-#include "qt/dialogs/naam_dlg.h"
-#include "qt/dialogs/opties_dlg.h"
-#include "qt/dialogs/players234_dlg.h"
-#include "qt/dialogs/players810_dlg.h"
-#include "qt/dialogs/scores_dlg.h"
-#include "qt/dialogs/spelers_dlg.h"
-#include "qt/dialogs/spkleuren_dlg.h"
+#include "qt/dialogs/host_name_dialog.h"
+#include "qt/dialogs/map_choice_dialog.h"
+#include "qt/dialogs/name_dialog.h"
+#include "qt/dialogs/scores_dialog.h"
 
 namespace korvane::dialogs {
 
@@ -59,45 +58,41 @@ std::optional<std::string> RunFileDialog(QFileDialog& d) {
 }  // namespace
 
 std::optional<int> AskGameKind(QWidget* parent, int initial) {
-  CSpelersDlg d(parent, initial);
-  return RadioAnswer(d, &CSpelersDlg::kindChoice);
+  GameKindDialog d(parent, initial);
+  return RadioAnswer(d, &GameKindDialog::kindChoice);
 }
 
 std::optional<GameOptionsChoice> AskGameOptions(QWidget* parent, const GameOptionsChoice& initial,
                                                 bool lan) {
-  COptiesDlg d(parent, initial, lan);
+  GameOptionsDialog d(parent, initial, lan);
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.choice();
 }
 
 std::optional<int> AskComputerPlayers(QWidget* parent, bool world2, int initial) {
-  if (world2) {
-    CPlayers810Dlg d(parent, initial);
-    return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
-  }
-  CPlayers234Dlg d(parent, initial);
+  ComputerCountDialog d(parent, world2, initial);
   return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
 }
 
 std::optional<int> AskMap(QWidget* parent, int initial) {
-  CMapDlg d(parent, initial);
+  MapChoiceDialog d(parent, initial);
   return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
 }
 
 std::optional<std::string> AskName(QWidget* parent, const std::string& prompt) {
-  CNaamDlg d(parent, QString::fromStdString(prompt));
+  NameDialog d(parent, QString::fromStdString(prompt));
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.nameInput().toStdString();
 }
 
 std::optional<std::string> AskHostName(QWidget* parent, const std::string& initial) {
-  CHostnaamDlg d(parent, QString::fromStdString(initial));
+  HostNameDialog d(parent, QString::fromStdString(initial));
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.hostName().toStdString();
 }
 
 std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries) {
-  ClegersDlg d(parent, entries);
+  ArmyCountDialog d(parent, entries);
   d.exec();
   return d.armyChoice();
 }
@@ -126,28 +121,28 @@ std::optional<std::string> AskSaveFile(QWidget* parent, const std::string& folde
   return RunFileDialog(d);
 }
 
-void ShowScores(QWidget* parent, ScoresDialog& dialog) {
-  CScoresDlg d(parent, dialog);
+void ShowScores(QWidget* parent, ScoresBrowser& scores) {
+  ScoresDialog d(parent, scores);
   d.exec();
 }
 
 std::optional<int> AskTradeChoice(QWidget* parent, const TradeView& trade, int initial) {
-  CKaartiDlg d(parent, trade, initial);
-  return RadioAnswer(d, &CKaartiDlg::tradeChoice);
+  CardTradeDialog d(parent, trade, initial);
+  return RadioAnswer(d, &CardTradeDialog::tradeChoice);
 }
 
 void ShowCardsOverview(QWidget* parent, const CardsOverview& overview) {
-  CKaartenDlg d(parent, overview);
+  CardsOverviewDialog d(parent, overview);
   d.exec();
 }
 
-bool AskColours(QWidget* parent, ColoursDialog& dialog) {
-  CSpkleurenDlg d(parent, dialog);
+bool AskColours(QWidget* parent, ColourEdit& colours) {
+  ColoursDialog d(parent, colours);
   return d.exec() == QDialog::Accepted;
 }
 
 void ShowAbout(QWidget* parent) {
-  AboutDlg d(parent);
+  AboutDialog d(parent);
   d.exec();
 }
 

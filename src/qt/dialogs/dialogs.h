@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/platform/ui.h"
-#include "qt/dialogs/ckaart_dlg.h"  // the card window the view keeps
+#include "qt/dialogs/card_exchange_window.h"  // the card window the view keeps
 
 class QWidget;
 
 namespace korvane {
 struct CardsOverview;
-struct ColoursDialog;
-struct ScoresDialog;
+struct ColourEdit;
+struct ScoresBrowser;
 struct TradeView;
 }  // namespace korvane
 
@@ -37,10 +37,10 @@ std::optional<std::string> AskOpenFile(QWidget* parent, const std::string& folde
 // Adds the filter's extension when the user types a name without one.
 std::optional<std::string> AskSaveFile(QWidget* parent, const std::string& folder,
                                        const std::string& defaultName, const std::string& filter);
-void ShowScores(QWidget* parent, ScoresDialog& dialog);
+void ShowScores(QWidget* parent, ScoresBrowser& scores);
 std::optional<int> AskTradeChoice(QWidget* parent, const TradeView& trade, int initial);
 void ShowCardsOverview(QWidget* parent, const CardsOverview& overview);
-bool AskColours(QWidget* parent, ColoursDialog& dialog);
+bool AskColours(QWidget* parent, ColourEdit& colours);
 void ShowAbout(QWidget* parent);
 void ShowHelp(QWidget* parent);
 

@@ -457,8 +457,8 @@ std::optional<std::string> GameHost::AskSaveFile(const std::string& folder,
                                                  const std::string& filter) {
   return dialogs::AskSaveFile(DialogParent(), folder, defaultName, filter);
 }
-void GameHost::ShowScores(ScoresDialog& dialog) {
-  dialogs::ShowScores(DialogParent(), dialog);
+void GameHost::ShowScores(ScoresBrowser& browser) {
+  dialogs::ShowScores(DialogParent(), browser);
 }
 std::optional<int> GameHost::AskTradeChoice(const TradeView& trade, int initial) {
   AnnounceState();
@@ -467,8 +467,8 @@ std::optional<int> GameHost::AskTradeChoice(const TradeView& trade, int initial)
 void GameHost::ShowCardsOverview(const CardsOverview& overview) {
   dialogs::ShowCardsOverview(DialogParent(), overview);
 }
-bool GameHost::AskColours(ColoursDialog& dialog) {
-  return dialogs::AskColours(DialogParent(), dialog);
+bool GameHost::AskColours(ColourEdit& edit) {
+  return dialogs::AskColours(DialogParent(), edit);
 }
 std::optional<std::string> GameHost::AskHostName(const std::string& initial) {
   return dialogs::AskHostName(DialogParent(), initial);

@@ -122,10 +122,10 @@ class GameHost final : public QObject, public Ui {
                                          const std::string& filter) override;
   std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,
                                          const std::string& filter) override;
-  void ShowScores(ScoresDialog& dialog) override;
+  void ShowScores(ScoresBrowser& browser) override;
   std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override;
   void ShowCardsOverview(const CardsOverview& overview) override;
-  bool AskColours(ColoursDialog& dialog) override;
+  bool AskColours(ColourEdit& edit) override;
   std::optional<std::string> AskHostName(const std::string& initial) override;
   void ShowAbout() override;
   void ShowHelp() override;

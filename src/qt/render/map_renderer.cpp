@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "core/game.h"
+#include "core/window_model/player_colours.h"
+#include "qt/render/player_list_layout.h"
 
 // Resources of a static library must be registered by name once.
 static void InitRenderArtResources() {
@@ -69,30 +71,22 @@ QImage LabelStencil(const QString& text, const QFont& font) {
 }
 
 PlayerColours PlayerColours::Defaults() {
-  return {{ColourRef(0, 128, 192),   ColourRef(255, 64, 64),   ColourRef(255, 224, 64),
-           ColourRef(0, 160, 64),    ColourRef(160, 128, 160), ColourRef(128, 255, 255),
-           ColourRef(255, 192, 192), ColourRef(255, 255, 192), ColourRef(128, 255, 128),
-           ColourRef(224, 224, 224), ColourRef(192, 128, 0),   ColourRef(128, 128, 192),
-           ColourRef(255, 128, 128), ColourRef(128, 128, 128), ColourRef(128, 128, 64),
-           ColourRef(255, 192, 128), ColourRef(192, 192, 255), ColourRef(255, 192, 192),
-           ColourRef(192, 192, 192), ColourRef(192, 192, 128)}};
+  return {DefaultPlayerColours()};
 }
 
-QRgb FromColourRef(std::uint32_t c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
+QRgb ToQRgb(std::uint32_t colour) {
+  const RgbParts parts = PartsOf(colour);
+  return qRgb(parts.red, parts.green, parts.blue);
 }
 
 QRgb PlayerColours::Normal(int player) const {
-  if (player < 1 || player > 10) return qRgb(255, 255, 255);
-  const int i = player <= 5 ? player - 1 : player + 4;
-  return FromColourRef(values[static_cast<std::size_t>(i)]);
+  if (player < 1 || player > kMaxPlayers) return qRgb(255, 255, 255);
+  return ToQRgb(values[static_cast<std::size_t>(NormalColourSlot(player))]);
 }
 
 QRgb PlayerColours::Marked(int player) const {
-  if (player < 1 || player > 10) return qRgb(255, 255, 255);
-  const int i = player <= 5 ? player + 4 : player + 9;
-  return FromColourRef(values[static_cast<std::size_t>(i)]);
+  if (player < 1 || player > kMaxPlayers) return qRgb(255, 255, 255);
+  return ToQRgb(values[static_cast<std::size_t>(MarkedColourSlot(player))]);
 }
 
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask) {
@@ -127,7 +121,7 @@ void MapRenderer::Rebuild(const Game& game) {
   const QImage picture = LoadMapPicture(game.state.currentMap, options.layout, false);
   const QImage mask = LoadMapPicture(game.state.currentMap, options.layout, true);
   QImage composed(picture.size(), QImage::Format_RGB32);
-  const QRgb solid = FromColourRef(options.backgroundColour);
+  const QRgb solid = ToQRgb(options.backgroundColour);
   for (int y = 0; y < composed.height(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(composed.scanLine(y));
     const auto* pic = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -235,24 +229,7 @@ void MapRenderer::RedrawAllLabels(const Game& game) {
   }
 }
 
-void MapRenderer::RedrawPlayerList(const Game& game) {
-  if (image_.isNull()) return;
-  const GameState& s = game.state;
-  const MapId map = s.currentMap;
-  const bool large = options.layout == ScreenLayout::Large;
-  const bool world2 = map == MapId::World2;
-  // World 2 has its own small picture; its list takes World's small place.
-  int sx = 0, sy = 0, tx = 30, ty = 1;
-  if (map == MapId::World && !large) sx = -90, sy = -155, tx = -63, ty = -155;
-  if (map == MapId::Europe && large) sx = 60, sy = -40, tx = 90, ty = -40;
-  if (map == MapId::Europe && !large) sx = -48, sy = -180, tx = -23, ty = -180;
-  if (world2 && !large) sx = -90, sy = -155, tx = -63, ty = -155;
-  const bool bigSquares = large;  // World 2 Small uses the small squares too
-  const int step = bigSquares ? 20 : 15;
-
-  // The list is drawn over the sea, where nothing else draws: the sea comes
-  // back from the composed picture first, so a changed name or marked square
-  // never lands on the one drawn before.
+void MapRenderer::RestoreSea() {
   for (int y = 0; y < image_.height() && y < base_.height() && y < mask_.height(); ++y) {
     const auto* msk = reinterpret_cast<const QRgb*>(mask_.constScanLine(y));
     const auto* from = reinterpret_cast<const QRgb*>(base_.constScanLine(y));
@@ -261,84 +238,51 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
       if (msk[x] & 0xFFFFFFu) to[x] = from[x];
     }
   }
+}
 
+void MapRenderer::RedrawPlayerList(const Game& game) {
+  if (image_.isNull()) return;
+  const GameState& s = game.state;
+  // The list is drawn over the sea, where nothing else draws: the sea comes
+  // back from the composed picture first, so a changed name or marked square
+  // never lands on the one drawn before.
+  RestoreSea();
+
+  const PlayerListLayout list = PlayerListLayoutOf(s.currentMap, options.layout);
+  const bool computersOnly = s.gameKind == GameKind::ComputersOnly;
   QPainter p(&image_);
   p.setFont(ListFont(options.layout));
-  const bool computersOnly = s.gameKind == GameKind::ComputersOnly;
-  const bool faces = !world2 && large && options.smilies;
-  auto square = [&](int l, int t, int r, int b, QRgb c) {
-    p.fillRect(QRect(l, t, r - l, b - t), Qt::black);
-    p.fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), QColor(c));
-  };
-  auto inner = [&](int l, int t, int r, int b, QRgb c) {
-    p.fillRect(QRect(l, t, r - l, b - t), QColor(c));
-  };
-  auto name = [&](int x, int y, int clipRight, int clipTop, int clipBottom, int k, QRgb c) {
-    p.save();
-    if (clipRight > 0) p.setClipRect(QRect(x, clipTop, clipRight - x, clipBottom - clipTop));
-    p.setPen(QColor(c));
-    p.drawText(QRect(x, y, 400, 40), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(s.playerNames[k]));
-    p.restore();
-  };
-
-  const int shownFirstColumn = world2 ? 5 : std::min(s.playerCount, 5);
-  for (int k = 1; k <= shownFirstColumn; ++k) {
-    const bool current = k == s.currentPlayer;
-    if (!faces && !(computersOnly && k == 1)) {
-      const int o = step * (k - 1);
-      if (bigSquares) {
-        square(sx + 265, sy + 515 + o, sx + 280, sy + 530 + o, colours.Normal(k));
-        if (current) inner(sx + 268, sy + 518 + o, sx + 277, sy + 527 + o, colours.Marked(k));
-      } else {
-        square(sx + 267, sy + 517 + o, sx + 278, sy + 528 + o, colours.Normal(k));
-        if (current) inner(sx + 270, sy + 520 + o, sx + 275, sy + 525 + o, colours.Marked(k));
+  for (int c = 0; c < list.columnCount; ++c) {
+    const PlayerListColumn& column = list.columns[static_cast<std::size_t>(c)];
+    const bool faces = column.face && options.smilies;
+    for (int k = column.firstPlayer; k <= column.lastPlayer; ++k) {
+      const bool inGame = k <= s.playerCount;
+      if (!inGame && !list.everySquare) break;
+      const int row = k - column.firstPlayer;
+      const QPoint down(0, row * column.rowStep);
+      const bool current = k == s.currentPlayer;
+      // Player 1 of a computers-only game is nobody: no square, no face.
+      const bool nobody = computersOnly && k == 1;
+      if (!faces && !nobody) {
+        const QRect square = column.square.translated(down);
+        p.fillRect(square, Qt::black);
+        p.fillRect(square.adjusted(1, 1, -1, -1), QColor(colours.Normal(k)));
+        if (current) p.fillRect(column.currentMark.translated(down), QColor(colours.Marked(k)));
       }
-    }
-    if (k > s.playerCount) continue;
-    const QRgb c = current ? colours.Marked(k) : colours.Normal(k);
-    const int ny = ty + 513 + step * (k - 1);
-    if (k == 1)
-      name(tx + 260, ny, tx + 390, ty + 510, ty + 530, k, c);
-    else if (k == 2)
-      name(tx + 260, ny, tx + 390, ty + 530, ty + 550, k, c);
-    else
-      name(tx + 260, ny, 0, 0, 0, k, c);
-    if (faces && !(computersOnly && k == 1)) {
-      p.end();
-      DrawFace({tx + 240, ty + 515 + 20 * (k - 1)}, faces_[static_cast<std::size_t>((k - 1) % 5)],
-               false);
-      p.begin(&image_);
-      p.setFont(ListFont(options.layout));
-    }
-  }
-  if (!world2) return;
-  // Second column, players 6 to 10. On the small picture it keeps its place
-  // relative to the map, scaled like everything else.
-  for (int k = 6; k <= 10; ++k) {
-    const bool current = k == s.currentPlayer;
-    if (large) {
-      const int o = 20 * (k - 6);
-      square(625, 515 + o, 640, 530 + o, colours.Normal(k));
-      if (current) inner(628, 518 + o, 637, 527 + o, colours.Marked(k));
-      if (k > s.playerCount) continue;
-      if (k == 6)
-        name(650, 514 + o, 780, 511, 531, k, colours.Normal(k));
-      else if (k == 7)
-        name(650, 514 + o, 780, 531, 551, k, colours.Normal(k));
-      else
-        name(650, 514 + o, 0, 0, 0, k, colours.Normal(k));
-    } else {
-      const int o = 15 * (k - 6);
-      square(437, 362 + o, 448, 373 + o, colours.Normal(k));
-      if (current) inner(440, 365 + o, 445, 370 + o, colours.Marked(k));
-      if (k > s.playerCount) continue;
-      if (k == 6)
-        name(455, 358 + o, 546, 356, 371, k, colours.Normal(k));
-      else if (k == 7)
-        name(455, 358 + o, 546, 371, 386, k, colours.Normal(k));
-      else
-        name(455, 358 + o, 0, 0, 0, k, colours.Normal(k));
+      if (!inGame) continue;
+      p.save();
+      if (row < 2) p.setClipRect(column.nameClip.translated(0, row * column.nameClip.height()));
+      const bool marked = current && column.nameMarksCurrent;
+      p.setPen(QColor(marked ? colours.Marked(k) : colours.Normal(k)));
+      p.drawText(QRect(column.name + down, QSize(400, 40)), Qt::AlignLeft | Qt::AlignTop,
+                 QString::fromStdString(s.playerNames[k]));
+      p.restore();
+      if (faces && !nobody) {
+        p.end();
+        DrawFace(*column.face + down, faces_[static_cast<std::size_t>((k - 1) % 5)], false);
+        p.begin(&image_);
+        p.setFont(ListFont(options.layout));
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/files/settings.h"
 #include "core/maps/label_layout.h"
 #include "qt/render/flood_fill.h"
 
@@ -12,25 +13,23 @@ namespace korvane {
 
 struct Game;
 
-// The 20 player colours, 0x00BBGGRR as the settings file keeps them, in
-// this order: normal 1-5, marked 1-5, normal 6-10, marked 6-10.
+// The 20 player colours as the settings keep them (PlayerColourSet), read
+// as the map draws them.
 struct PlayerColours {
-  std::array<std::uint32_t, 20> values;
+  PlayerColourSet values;
 
   static PlayerColours Defaults();
+  // White for a player who does not exist.
   QRgb Normal(int player) const;
   QRgb Marked(int player) const;
 };
 
-constexpr std::uint32_t ColourRef(int r, int g, int b) {
-  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-         (static_cast<std::uint32_t>(b) << 16);
-}
-QRgb FromColourRef(std::uint32_t c);
+// A colour as the core keeps it, as Qt draws it.
+QRgb ToQRgb(std::uint32_t colour);
 
 struct DisplayOptions {
   bool solidBackground = false;
-  std::uint32_t backgroundColour = ColourRef(0, 64, 64);
+  std::uint32_t backgroundColour = kDefaultBackgroundColour;
   bool smilies = false;
   ScreenLayout layout = ScreenLayout::Large;
   bool largeMetrics = false;
@@ -67,6 +66,8 @@ class MapRenderer {
   LabelContext Context(const Game& game) const;
   void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
   void DrawFace(QPoint at, const QImage& face, bool onLand);
+  // The sea of the image as the composed picture has it.
+  void RestoreSea();
 
   QImage image_;
   QImage base_;  // the composed picture before any territory or list was drawn

@@ -26,7 +26,7 @@ constexpr std::array kCommands = {
                  I::None},
     CommandEntry{CardsOverview, "Cards...", nullptr, nullptr, nullptr, kCardsMenu, false, false,
                  I::None},
-    CommandEntry{Colors, "&Colors...", nullptr, nullptr, nullptr, kSettingsMenu, false, false,
+    CommandEntry{Colours, "&Colors...", nullptr, nullptr, nullptr, kSettingsMenu, false, false,
                  I::None},
     CommandEntry{Smilies, "&Smilies", nullptr, nullptr, nullptr, kSettingsMenu, true, false,
                  I::None},

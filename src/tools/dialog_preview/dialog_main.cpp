@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files/colours_dialog.h"
-#include "core/files/scores.h"
 #include "core/playback/army_prompt.h"
 #include "core/state/game_state.h"
 #include "core/window_model/card_views.h"
-#include "qt/dialogs/about_dlg.h"
-#include "qt/dialogs/attackhelp_dlg.h"
-#include "qt/dialogs/ckaart_dlg.h"
+#include "core/window_model/colour_edit.h"
+#include "core/window_model/scores_browser.h"
+#include "qt/dialogs/about_dialog.h"
+#include "qt/dialogs/attack_help_dialog.h"
+#include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/dialogs.h"
 #include "qt/dialogs/help_window.h"
 
@@ -38,7 +38,7 @@ int Show(const std::string& name) {
   if (name == "options")
     return dialogs::AskGameOptions(nullptr, {0, 1, true, false}, false) ? 0 : 1;
   if (name == "options-lan") return dialogs::AskGameOptions(nullptr, {}, true) ? 0 : 1;
-  if (name == "attackhelp") return dialogs::CAttackhelpDlg(nullptr).exec();
+  if (name == "attackhelp") return dialogs::AttackHelpDialog(nullptr).exec();
   if (name == "computers") return dialogs::AskComputerPlayers(nullptr, false, 1).value_or(-1);
   if (name == "computers810") return dialogs::AskComputerPlayers(nullptr, true, 0).value_or(-1);
   if (name == "map") return dialogs::AskMap(nullptr, 0).value_or(-1);
@@ -54,7 +54,7 @@ int Show(const std::string& name) {
     e.losses = 45;
     e.name = "pc III";
     table.categories[1][2] = e;
-    ScoresDialog d;
+    ScoresBrowser d;
     d.table = &table;
     d.scoresTitle = "3 players, Dice-like ,  World";
     d.scoresOptions = "hidden territories  capital cities";
@@ -78,7 +78,7 @@ int Show(const std::string& name) {
     return QApplication::exec();
   }
   if (name == "colours") {
-    ColoursDialog d{ColourSet{}};
+    ColourEdit d{ColourSet{}};
     d.Change(1, Rgb(200, 0, 200));
     return dialogs::AskColours(nullptr, d) ? 0 : 1;
   }

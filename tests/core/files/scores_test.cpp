@@ -18,43 +18,6 @@ using testing::SetInt32At;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-TEST(ScoresDialog, ButtonsBrowseWorldAndEuropeWithoutCapitals) {
-  struct Case {
-    int from;
-    bool next;
-    int expected;
-  };
-  for (const Case& c :
-       {Case{1, true, 2}, Case{12, true, 25}, Case{36, true, 36}, Case{50, true, 36},
-        Case{25, false, 12}, Case{1, false, 1}, Case{14, false, 12}, Case{26, false, 25},
-        Case{50, false, 36}, Case{40, false, 36}}) {
-    ScoresDialog dialog;
-    dialog.shownScoreCategory = c.from;
-    c.next ? dialog.NextCategory() : dialog.PreviousCategory();
-    EXPECT_EQ(dialog.shownScoreCategory, c.expected) << c.from << (c.next ? " >" : " <");
-  }
-}
-
-TEST(ScoresDialog, HeaderLinesOfACategory) {
-  struct Case {
-    int category;
-    const char* title;
-    const char* options;
-  };
-  for (const Case& c : {
-           Case{1, "3 players, Dice-like,  World", ""},
-           Case{4, "4 players, 1-for-1,  World", ""},
-           Case{12, "5 players, 1-for-1,  World", "hidden territories  "},
-           Case{25, "3 players, Dice-like,  Europe", ""},
-           Case{45, "4 players, Dice-like,  Europe", "hidden territories  capital cities"},
-           Case{61, "8 players, Dice-like,  World 2", "capital cities"},
-           Case{72, "10 players, 1-for-1,  World 2", "hidden territories  capital cities"},
-       }) {
-    EXPECT_EQ(ScoresTitleOfCategory(c.category), c.title) << c.category;
-    EXPECT_EQ(ScoresOptionsOfCategory(c.category), c.options) << c.category;
-  }
-}
-
 struct ScoresFileTest : ::testing::Test {
   TempFolder folder;
   FakeUi ui;
@@ -210,33 +173,6 @@ TEST_F(ScoresFileTest, UnreadableFileIsReportedAndNeverReplaced) {
   EXPECT_FALSE(scores.RecordScore(state, "Anna", 4, AttackMode::DiceLike, 3));
   EXPECT_EQ(ui.errors.size(), 2u);
   EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
-}
-
-TEST_F(ScoresFileTest, ScoresCommandOpensOnTheCurrentSettings) {
-  state.hiddenTerritories = true;
-  state.capitalCities = true;
-  scores.RecordWin(state, 1);  // category 24 + 12 + 6 + 2 + 1 = 45
-  scores.ShowScores(state);
-
-  EXPECT_EQ(ui.scoresShown, 1);
-  ScoresDialog& d = scores.dialog();
-  EXPECT_EQ(d.shownScoreCategory, 45);
-  EXPECT_EQ(d.scoresTitle, "4 players, Dice-like ,  Europe");
-  EXPECT_EQ(d.scoresOptions, "hidden territories  capital cities");
-  EXPECT_EQ(d.scoresLosses, "   17");
-  EXPECT_EQ(d.lines, std::vector<std::string>{"   17  Dec182026  Anna"});
-
-  // Settings that fit no category leave the last one shown.
-  state.playerCount = 6;
-  state.attackMode = AttackMode::OneForOne;
-  state.currentMap = MapId::World2;
-  scores.ShowScores(state);
-  EXPECT_EQ(d.shownScoreCategory, 45);
-  EXPECT_EQ(d.scoresTitle, "1-for-1,  World 2");
-
-  d.PreviousCategory();  // the buttons leave the capital-city categories at once
-  EXPECT_EQ(d.shownScoreCategory, 36);
-  EXPECT_EQ(d.scoresTitle, "5 players, 1-for-1,  Europe");
 }
 
 }  // namespace

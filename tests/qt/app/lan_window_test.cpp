@@ -17,10 +17,8 @@ namespace {
 
 // Answers every modal dialog as a player would: the computer-players
 // question with 2, an empty name with one, everything else with OK.
-class AnswerLanDialogs : public QObject {
+class AnswerLanDialogs {
  public:
-  AnswerLanDialogs() { qApp->installEventFilter(this); }
-  ~AnswerLanDialogs() override { qApp->removeEventFilter(this); }
   QStringList boxes;  // texts of the message boxes answered
   QStringList boxTitles;
   QList<QMessageBox::Icon> boxIcons;
@@ -28,50 +26,42 @@ class AnswerLanDialogs : public QObject {
   // Dialogs this returns true for are cancelled instead.
   std::function<bool(const QDialog&)> cancel = [](const QDialog&) { return false; };
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() != QEvent::Show || !dialog || !dialog->isModal()) return false;
-    QPointer<QDialog> target(dialog);
-    QMetaObject::invokeMethod(
-        this,
-        [this, target] {
-          if (!target) return;
-          shown << target->metaObject()->className();
-          if (cancel(*target)) {
-            target->reject();
-            return;
-          }
-          bool computers = false;
-          // The prompt stands in a read-only line of the name dialog.
-          for (const QLineEdit* edit : target->findChildren<QLineEdit*>()) {
-            computers = computers || edit->text().contains("computer players");
-          }
-          for (QLineEdit* edit : target->findChildren<QLineEdit*>()) {
-            if (!edit->isVisible() || edit->isReadOnly()) continue;
-            if (computers) edit->setText("2");
-            if (edit->text().isEmpty()) edit->setText("Ada");
-          }
-          if (auto* box = qobject_cast<QMessageBox*>(target.data())) {
-            boxes << box->text();
-            boxTitles << box->windowTitle();
-            boxIcons << box->icon();
-          }
-          target->accept();
-        },
-        Qt::QueuedConnection);
-    return false;
+ private:
+  void Answer(QDialog* dialog) {
+    shown << dialog->metaObject()->className();
+    if (cancel(*dialog)) {
+      dialog->reject();
+      return;
+    }
+    bool computers = false;
+    // The prompt stands in a read-only line of the name dialog.
+    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      computers = computers || edit->text().contains("computer players");
+    }
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible() || edit->isReadOnly()) continue;
+      if (computers) edit->setText("2");
+      if (edit->text().isEmpty()) edit->setText("Ada");
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      boxes << box->text();
+      boxTitles << box->windowTitle();
+      boxIcons << box->icon();
+    }
+    dialog->accept();
   }
+
+  testing::ModalAnswers answers_{[this](QDialog* dialog) { Answer(dialog); }};
 };
 
 struct Window {
   QTemporaryDir folder;
-  std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<MainWindow> frame;
   Window() {
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
-    frame = std::make_unique<CMainFrame>(folders, ScreenFacts{1280, 1024, false});
+    frame = std::make_unique<MainWindow>(folders, ScreenFacts{1280, 1024, false});
     // The test is the timer.
     gameHost().playbackTimer().blockSignals(true);
   }
@@ -185,7 +175,7 @@ TEST(LanWindows, CancellingTheHostNameStartsNewGameAgain) {
   AnswerLanDialogs answers;
   answers.cancel = [&answers](const QDialog& d) {
     const QString name = d.metaObject()->className();
-    return name.endsWith("CHostnaamDlg") || answers.shown.count(name) > 1;
+    return name.endsWith("HostNameDialog") || answers.shown.count(name) > 1;
   };
   Window joiner;
   joiner.gameHost().game().dialogs.kind = 4;

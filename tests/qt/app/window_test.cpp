@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/maps/label_layout.h"
@@ -16,8 +17,8 @@
 namespace korvane {
 namespace {
 
-using testing::AnswerMessageBox;
-using testing::AnswerNextModal;
+using testing::ClickInMessageBox;
+using testing::ModalAnswers;
 using testing::WindowFixture;
 
 // A menu as its texts, "" for a separator and the submenu's title for one.
@@ -196,7 +197,8 @@ TEST_F(Window, TickDuringAModalDialogIsHeldBackUntilItCloses) {
   QueuePause(game());
   int heldPosition = -1;
   bool heldInCore = false;
-  AnswerNextModal([&](QWidget* w) {
+  ModalAnswers answers;
+  answers.Then([&](QDialog* w) {
     // The playback timer fires while the question is open.
     host().TimerTick();
     heldPosition = game().actions.playPosition;
@@ -214,12 +216,13 @@ TEST_F(Window, TickDuringAModalDialogIsHeldBackUntilItCloses) {
 TEST_F(Window, ClosingAsksAndNoKeepsTheWindow) {
   frame->show();
   QString asked;
-  AnswerMessageBox(QMessageBox::No, &asked);
+  ModalAnswers answers;
+  answers.Then(ClickInMessageBox(QMessageBox::No, &asked));
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(asked, "Do you really want to quit ?");
   EXPECT_TRUE(frame->isVisible());
 
-  AnswerMessageBox(QMessageBox::Yes, &asked);
+  answers.Then(ClickInMessageBox(QMessageBox::Yes, &asked));
   view().ActionOf(CommandId::Exit)->trigger();
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(host().quitNotice(), 0);

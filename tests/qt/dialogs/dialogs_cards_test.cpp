@@ -4,15 +4,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "modal_script.h"
+#include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/card_icons.h"
-#include "qt/dialogs/ckaart_dlg.h"
-#include "qt/dialogs/kaarten_dlg.h"
-#include "qt/dialogs/kaarti_dlg.h"
+#include "qt/dialogs/card_trade_dialog.h"
+#include "qt/dialogs/cards_overview_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 constexpr CardKind C = CardKind::Cavalry, I = CardKind::Infantry, A = CardKind::Artillery,
                    W = CardKind::Wild;
@@ -79,9 +81,9 @@ TEST(CardWindow, PaintsTheSetAsTheRulesSay) {
 
 TEST(TradeDialog, OnlyTheRowsOfAHandsTwoOptionsCanBePicked) {
   const TradeView view = TradeViewOf(GenerateTradeOptions(0, 0, 1, 2));  // 1c + 2w, 1c + 1w
-  CKaartiDlg d(nullptr, view, 1);
+  CardTradeDialog d(nullptr, view, 1);
   EXPECT_EQ(d.windowTitle(), "Trading in Cards for Armies");
-  for (int i = 0; i < CKaartiDlg::kRows; ++i) {
+  for (int i = 0; i < CardTradeDialog::kRows; ++i) {
     EXPECT_EQ(d.row(i)->isEnabled(), i < 2) << i;
     EXPECT_TRUE(d.row(i)->text().isEmpty());
   }
@@ -89,7 +91,8 @@ TEST(TradeDialog, OnlyTheRowsOfAHandsTwoOptionsCanBePicked) {
   const QImage img = d.grab().toImage();
   EXPECT_EQ(CardAt(img, d.IconAt(0)), C);
   EXPECT_EQ(CardAt(img, d.IconAt(1)), C);
-  for (int i = 2; i < CKaartiDlg::kRows; ++i) EXPECT_EQ(CardAt(img, d.IconAt(i)), std::nullopt);
+  for (int i = 2; i < CardTradeDialog::kRows; ++i)
+    EXPECT_EQ(CardAt(img, d.IconAt(i)), std::nullopt);
 }
 
 TEST(TradeDialog, TheCardsCommandTradesTheRowPicked) {
@@ -98,9 +101,9 @@ TEST(TradeDialog, TheCardsCommandTradesTheRowPicked) {
   g.game.state.currentPlayer = 1;
   g.game.state.players[1].cards = {2, 2, 0, 0};
   g.game.state.cardsTradable = YesNo::Yes;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) {
-    auto* trade = qobject_cast<CKaartiDlg*>(d);
+    auto* trade = qobject_cast<CardTradeDialog*>(d);
     ASSERT_TRUE(trade);
     EXPECT_EQ(trade->tradeChoice(), 0);
     trade->row(2)->click();  // "2i = 5 armies"
@@ -117,7 +120,7 @@ TEST(CardsOverview, SixCardsShowAsFiveIcons) {
   s.currentPlayer = 1;
   s.players[1].cards = {2, 2, 1, 1};
   s.playerNames[2] = "pc II";
-  CKaartenDlg d(nullptr, CardsOverviewOf(s, DefaultPlayerColours()));
+  CardsOverviewDialog d(nullptr, CardsOverviewOf(s, DefaultPlayerColours()));
   EXPECT_EQ(d.windowTitle(), "Cards");
   EXPECT_EQ(PaintedRow(d, 6), (std::vector<CardKind>{C, I, I, A, A}));
   ASSERT_EQ(d.overview().opponents.size(), 2u);

@@ -10,18 +10,19 @@
 #include <QTest>
 
 #include "core/turns/new_game.h"
-#include "modal_script.h"
-#include "qt/dialogs/hostnaam_dlg.h"
-#include "qt/dialogs/map_dlg.h"
-#include "qt/dialogs/naam_dlg.h"
-#include "qt/dialogs/opties_dlg.h"
-#include "qt/dialogs/players234_dlg.h"
-#include "qt/dialogs/players810_dlg.h"
-#include "qt/dialogs/spelers_dlg.h"
+#include "qt/dialogs/computer_count_dialog.h"
+#include "qt/dialogs/game_kind_dialog.h"
+#include "qt/dialogs/game_options_dialog.h"
+#include "qt/dialogs/host_name_dialog.h"
+#include "qt/dialogs/map_choice_dialog.h"
+#include "qt/dialogs/name_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 // The texts of a radio group in order, with "(hidden)" after a hidden one.
 QStringList Radios(RadioChoice& r) {
@@ -32,7 +33,7 @@ QStringList Radios(RadioChoice& r) {
 }
 
 template <typename T>
-ModalScript::Step Expect(std::function<void(T&)> act) {
+ModalAnswers::Step Expect(std::function<void(T&)> act) {
   return [act](QDialog* d) {
     T* dialog = qobject_cast<T*>(d);
     if (!dialog) {
@@ -45,7 +46,7 @@ ModalScript::Step Expect(std::function<void(T&)> act) {
 }
 
 template <typename T>
-ModalScript::Step Pick(int index) {
+ModalAnswers::Step Pick(int index) {
   return Expect<T>([index](T& d) {
     d.radios().Select(index);
     d.okButton()->click();
@@ -53,19 +54,19 @@ ModalScript::Step Pick(int index) {
 }
 
 template <typename T>
-ModalScript::Step Cancel() {
+ModalAnswers::Step Cancel() {
   return Expect<T>([](T& d) { d.cancelButton()->click(); });
 }
 
-ModalScript::Step Name(const QString& name) {
-  return Expect<CNaamDlg>([name](CNaamDlg& d) {
+ModalAnswers::Step Name(const QString& name) {
+  return Expect<NameDialog>([name](NameDialog& d) {
     QTest::keyClicks(d.nameEdit(), name);
     QTest::keyClick(d.nameEdit(), Qt::Key_Return);  // Enter is OK
   });
 }
 
 TEST(NewGameDialogs, TitlesTextsOrderAndHiddenControls) {
-  CSpelersDlg kind(nullptr, 0);
+  GameKindDialog kind(nullptr, 0);
   EXPECT_EQ(kind.windowTitle(), "Korvane");
   EXPECT_EQ(Radios(kind.radios()),
             (QStringList{"Single player game", "2 humans and 2 computers", "Computer players only",
@@ -78,7 +79,7 @@ TEST(NewGameDialogs, TitlesTextsOrderAndHiddenControls) {
   EXPECT_EQ(kind.radios().Selected(), 0);
   EXPECT_TRUE(kind.okButton()->isDefault());
 
-  COptiesDlg options(nullptr, {}, false);
+  GameOptionsDialog options(nullptr, {}, false);
   EXPECT_EQ(options.windowTitle(), "Game options");
   EXPECT_EQ(Radios(options.maps()),
             (QStringList{"World", "Europe", "World 2   (113 countries)(hidden)"}));
@@ -86,18 +87,18 @@ TEST(NewGameDialogs, TitlesTextsOrderAndHiddenControls) {
   EXPECT_FALSE(options.hiddenBox()->isHidden());
   EXPECT_TRUE(options.capitalsBox()->isHidden());
   EXPECT_EQ(options.choice(), GameOptionsChoice{});
-  COptiesDlg lan(nullptr, {1, 1, false, false}, true);
+  GameOptionsDialog lan(nullptr, {1, 1, false, false}, true);
   EXPECT_TRUE(lan.hiddenBox()->isHidden());
   EXPECT_EQ(lan.choice(), (GameOptionsChoice{1, 1, false, false}));
 
-  CPlayers234Dlg few(nullptr, 0);
+  ComputerCountDialog few(nullptr, false, 0);
   EXPECT_EQ(few.windowTitle(), "Computer players");
   EXPECT_EQ(Radios(few.radios()),
             (QStringList{"2 computer players", "3 computer players", "4 computer players"}));
-  CPlayers810Dlg many(nullptr, 1);
+  ComputerCountDialog many(nullptr, true, 1);
   EXPECT_EQ(Radios(many.radios()), (QStringList{"8 computer players", "10 computer players"}));
   EXPECT_EQ(many.choice(), 1);
-  CMapDlg map(nullptr, 2);  // only after a World 2 game was opened
+  MapChoiceDialog map(nullptr, 2);  // only after a World 2 game was opened
   EXPECT_EQ(map.windowTitle(), "Map");
   EXPECT_EQ(Radios(map.radios()),
             (QStringList{"World", "Europe", "World 2  (113 countries)(hidden)"}));
@@ -105,8 +106,8 @@ TEST(NewGameDialogs, TitlesTextsOrderAndHiddenControls) {
 }
 
 TEST(NewGameDialogs, OptionsHelpShowsTheAttackModes) {
-  COptiesDlg options(nullptr, {}, false);
-  ModalScript script;
+  GameOptionsDialog options(nullptr, {}, false);
+  ModalAnswers script;
   script.Then([](QDialog* help) {
     EXPECT_EQ(help->windowTitle(), "Attacking");
     QStringList texts;
@@ -120,19 +121,19 @@ TEST(NewGameDialogs, OptionsHelpShowsTheAttackModes) {
 
 TEST(NewGameDialogs, CancelAtEachStepGoesWhereItShould) {
   DialogGame g;
-  ModalScript script;
-  script.Then(Pick<CSpelersDlg>(0))
-      .Then(Cancel<COptiesDlg>())  // back to the kind
-      .Then(Pick<CSpelersDlg>(0))
-      .Then(Expect<COptiesDlg>([](COptiesDlg& d) { d.okButton()->click(); }))
-      .Then(Cancel<CPlayers234Dlg>())  // back to the kind, not the options
-      .Then(Pick<CSpelersDlg>(2))
-      .Then(Cancel<CMapDlg>())
-      .Then(Pick<CSpelersDlg>(1))
-      .Then(Expect<COptiesDlg>([](COptiesDlg& d) { d.okButton()->click(); }))
+  ModalAnswers script;
+  script.Then(Pick<GameKindDialog>(0))
+      .Then(Cancel<GameOptionsDialog>())  // back to the kind
+      .Then(Pick<GameKindDialog>(0))
+      .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) { d.okButton()->click(); }))
+      .Then(Cancel<ComputerCountDialog>())  // back to the kind, not the options
+      .Then(Pick<GameKindDialog>(2))
+      .Then(Cancel<MapChoiceDialog>())
+      .Then(Pick<GameKindDialog>(1))
+      .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) { d.okButton()->click(); }))
       .Then(Name("Ann"))
-      .Then(Cancel<CNaamDlg>())  // the second name: start over
-      .Then(Expect<CSpelersDlg>([](CSpelersDlg& d) {
+      .Then(Cancel<NameDialog>())  // the second name: start over
+      .Then(Expect<GameKindDialog>([](GameKindDialog& d) {
         EXPECT_EQ(d.kindChoice(), 1);
         d.cancelButton()->click();
       }));
@@ -146,15 +147,15 @@ TEST(NewGameDialogs, CancelAtEachStepGoesWhereItShould) {
 TEST(NewGameDialogs, TheSecondNewGameOpensWithTheLastChoices) {
   DialogGame g;
   {
-    ModalScript script;
-    script.Then(Pick<CSpelersDlg>(0))
-        .Then(Expect<COptiesDlg>([](COptiesDlg& d) {
+    ModalAnswers script;
+    script.Then(Pick<GameKindDialog>(0))
+        .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) {
           d.maps().Select(1);
           d.attacks().Select(1);
           d.hiddenBox()->setChecked(true);
           d.okButton()->click();
         }))
-        .Then(Pick<CPlayers234Dlg>(2))
+        .Then(Pick<ComputerCountDialog>(2))
         .Then(Name("Ann"));
     ASSERT_TRUE(NewGame(g.game));
   }
@@ -163,30 +164,30 @@ TEST(NewGameDialogs, TheSecondNewGameOpensWithTheLastChoices) {
   EXPECT_EQ(g.game.state.playerNames[1], "Ann");
 
   g.game.state.gameOver = true;  // the first game has ended
-  ModalScript script;
+  ModalAnswers script;
   script
-      .Then(Expect<CSpelersDlg>([](CSpelersDlg& d) {
+      .Then(Expect<GameKindDialog>([](GameKindDialog& d) {
         EXPECT_EQ(d.kindChoice(), 0);
         d.okButton()->click();
       }))
-      .Then(Expect<COptiesDlg>([](COptiesDlg& d) {
+      .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) {
         EXPECT_EQ(d.choice(), (GameOptionsChoice{1, 1, true, false}));
         d.okButton()->click();
       }))
-      .Then(Expect<CPlayers234Dlg>([](CPlayers234Dlg& d) {
+      .Then(Expect<ComputerCountDialog>([](ComputerCountDialog& d) {
         EXPECT_EQ(d.choice(), 2);
         d.cancelButton()->click();
       }))
-      .Then(Cancel<CSpelersDlg>());
+      .Then(Cancel<GameKindDialog>());
   EXPECT_FALSE(NewGame(g.game));
 }
 
 TEST(NameDialog, RepeatsUntilTheNameSortsAtOrAfterA) {
   DialogGame g;
-  ModalScript script;
-  script.Then(Pick<CSpelersDlg>(0))
-      .Then(Expect<COptiesDlg>([](COptiesDlg& d) { d.okButton()->click(); }))
-      .Then(Pick<CPlayers234Dlg>(0));
+  ModalAnswers script;
+  script.Then(Pick<GameKindDialog>(0))
+      .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) { d.okButton()->click(); }))
+      .Then(Pick<ComputerCountDialog>(0));
   for (const char* refused : {"", " Ann", "1st", "@home"}) script.Then(Name(refused));
   script.Then(Name("bob"));  // lower case sorts after "A"
   ASSERT_TRUE(NewGame(g.game));
@@ -195,7 +196,7 @@ TEST(NameDialog, RepeatsUntilTheNameSortsAtOrAfterA) {
 }
 
 TEST(NameDialog, PromptAboveAndAtMostTwentyCharacters) {
-  CNaamDlg d(nullptr, "Your name ?");
+  NameDialog d(nullptr, "Your name ?");
   EXPECT_EQ(d.windowTitle(), "Korvane");
   EXPECT_EQ(d.promptLine()->text(), "Your name ?");
   EXPECT_TRUE(d.promptLine()->isReadOnly());
@@ -220,8 +221,8 @@ TEST(NameDialog, PromptAboveAndAtMostTwentyCharacters) {
 
 TEST(HostNameDialog, AnyTextAndEnterPressesOk) {
   const std::string longName(300, 'h');
-  ModalScript script;
-  script.Then(Expect<CHostnaamDlg>([&](CHostnaamDlg& d) {
+  ModalAnswers script;
+  script.Then(Expect<HostNameDialog>([&](HostNameDialog& d) {
     QStringList texts;
     for (auto* l : d.findChildren<QLabel*>()) texts << l->text();
     EXPECT_EQ(texts.first(), "Enter the host's computer name : ");
@@ -232,12 +233,12 @@ TEST(HostNameDialog, AnyTextAndEnterPressesOk) {
     QTest::keyClick(d.hostEdit(), Qt::Key_Enter);
   }));
   EXPECT_EQ(AskHostName(nullptr, "gamebox"), longName);
-  script.Then(Cancel<CHostnaamDlg>());
+  script.Then(Cancel<HostNameDialog>());
   EXPECT_EQ(AskHostName(nullptr, ""), std::nullopt);
 }
 
 TEST(NewGameDialogs, EscapeCountsAsCancel) {
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_EQ(AskGameKind(nullptr, 3), std::nullopt);
 }

@@ -10,19 +10,21 @@
 #include <QTextBrowser>
 
 #include "core/files/game_files.h"
-#include "core/files/scores.h"
 #include "core/playback/army_prompt.h"
-#include "modal_script.h"
-#include "qt/dialogs/about_dlg.h"
+#include "core/window_model/scores_browser.h"
+#include "qt/dialogs/about_dialog.h"
+#include "qt/dialogs/army_count_dialog.h"
+#include "qt/dialogs/colours_dialog.h"
+#include "qt/dialogs/file_colour.h"
 #include "qt/dialogs/help_window.h"
-#include "qt/dialogs/legers_dlg.h"
-#include "qt/dialogs/scores_dlg.h"
-#include "qt/dialogs/spkleuren_dlg.h"
-#include "qt/render/map_renderer.h"
+#include "qt/dialogs/scores_dialog.h"
+#include "qt/modal_answer.h"
 #include "real_dialogs_ui.h"
 
 namespace korvane::dialogs {
 namespace {
+
+using korvane::testing::ModalAnswers;
 
 QStringList Items(const QListWidget* list) {
   QStringList items;
@@ -42,7 +44,7 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
       {true, 2, 0, {"2", "1", "0"}},  // initial placement, two armies left
   };
   for (const auto& c : cases) {
-    ClegersDlg d(nullptr, ArmyChoices(c.initial, c.left, c.top));
+    ArmyCountDialog d(nullptr, ArmyChoices(c.initial, c.left, c.top));
     EXPECT_EQ(d.windowTitle(), "Armies");
     EXPECT_EQ(Items(d.list()), c.entries);
     EXPECT_EQ(d.list()->currentRow(), 0);
@@ -52,23 +54,23 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
 
 TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
   const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
-  ModalScript script;
+  ModalAnswers script;
   script
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         list->setCurrentRow(2);
         QTest::keyClick(d, Qt::Key_Escape);
       })
       .Then([](QDialog* d) { d->close(); })
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         QListWidgetItem* item = list->item(3);
         const QPoint at = list->visualItemRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
       })
       .Then([](QDialog* d) {
-        auto* list = static_cast<ClegersDlg*>(d)->list();
+        auto* list = static_cast<ArmyCountDialog*>(d)->list();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Return);
       });
@@ -82,11 +84,11 @@ TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
   ScoreTable table;
   table.categories[25][1] = {"Ann", "Dec1720261042", 77};
   table.categories[25][2] = {"pc II", "Dec1820261042", 91};
-  ScoresDialog model;
+  ScoresBrowser model;
   model.table = &table;
   model.shownScoreCategory = 12;
   model.FillList();
-  CScoresDlg d(nullptr, model);
+  ScoresDialog d(nullptr, model);
   EXPECT_EQ(d.windowTitle(), "Scores");
   EXPECT_TRUE(d.font().fixedPitch() || QFontInfo(d.font()).fixedPitch());
   EXPECT_TRUE(d.lossesLine()->isHidden());
@@ -113,7 +115,7 @@ struct ColoursDialogTest : ::testing::Test {
 };
 
 // The swatch's colour as painted, to the few steps a screen's depth may lose.
-bool Painted(CSpkleurenDlg& d, int slot, bool edited, QColor want) {
+bool Painted(ColoursDialog& d, int slot, bool edited, QColor want) {
   const QColor c = d.grab().toImage().pixelColor(d.SwatchOf(slot, edited).center());
   return std::abs(c.red() - want.red()) <= 8 && std::abs(c.green() - want.green()) <= 8 &&
          std::abs(c.blue() - want.blue()) <= 8;
@@ -121,32 +123,32 @@ bool Painted(CSpkleurenDlg& d, int slot, bool edited, QColor want) {
 
 TEST_F(ColoursDialogTest, RestoreDefaultsThenCancelKeepsTheColoursItOpenedWith) {
   const Settings before = settings.values;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* dialog) {
-    auto& d = *static_cast<CSpkleurenDlg*>(dialog);
+    auto& d = *static_cast<ColoursDialog*>(dialog);
     EXPECT_EQ(d.windowTitle(), "Change Colors");
-    for (int slot = 0; slot <= ColoursDialog::kBackgroundSlot; ++slot)
+    for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot)
       EXPECT_EQ(d.changeButton(slot)->isHidden(), slot >= 10 && slot < 20) << slot;
     EXPECT_TRUE(Painted(d, 0, false, QColor(1, 2, 3)));
     d.restoreButton()->click();
-    const QColor defaultBlue(FromColourRef(DefaultPlayerColours()[0]));
+    const QColor defaultBlue = QColorOf(DefaultPlayerColours()[0]);
     EXPECT_TRUE(Painted(d, 0, false, defaultBlue));  // at once, in both columns
     EXPECT_TRUE(Painted(d, 0, true, defaultBlue));
     d.cancelButton()->click();
   });
-  EXPECT_FALSE(ColorsCommand(g.game, settings));
+  EXPECT_FALSE(ColoursCommand(g.game, settings));
   EXPECT_EQ(settings.values, before);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(settings.path.string())));
 }
 
 TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
-  ModalScript script;
+  ModalAnswers script;
   script
       .Then([](QDialog* d) {
-        static_cast<CSpkleurenDlg*>(d)->changeButton(ColoursDialog::kBackgroundSlot)->click();
-        EXPECT_TRUE(Painted(*static_cast<CSpkleurenDlg*>(d), ColoursDialog::kBackgroundSlot, true,
+        static_cast<ColoursDialog*>(d)->changeButton(ColourEdit::kBackgroundSlot)->click();
+        EXPECT_TRUE(Painted(*static_cast<ColoursDialog*>(d), ColourEdit::kBackgroundSlot, true,
                             QColor(10, 20, 200)));
-        static_cast<CSpkleurenDlg*>(d)->okButton()->click();
+        static_cast<ColoursDialog*>(d)->okButton()->click();
       })
       .Then([](QDialog* picker) {
         auto* colours = qobject_cast<QColorDialog*>(picker);
@@ -154,14 +156,14 @@ TEST_F(ColoursDialogTest, TheStandardPickerChangesTheBackgroundOnOk) {
         colours->setCurrentColor(QColor(10, 20, 200));
         colours->accept();
       });
-  EXPECT_TRUE(ColorsCommand(g.game, settings));
+  EXPECT_TRUE(ColoursCommand(g.game, settings));
   EXPECT_EQ(settings.values.backgroundColour, Rgb(10, 20, 200));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(settings.path.string())));
 }
 
 TEST(SaveDialog, AddsTheExtensionWhenTheNameHasNone) {
   QTemporaryDir folder;
-  ModalScript script;
+  ModalAnswers script;
   script.Then([](QDialog* d) {
     auto* files = qobject_cast<QFileDialog*>(d);
     ASSERT_TRUE(files);
@@ -178,7 +180,7 @@ TEST(SaveDialog, AddsTheExtensionWhenTheNameHasNone) {
 }
 
 TEST(AboutBox, NameVersionAndIcon) {
-  AboutDlg d(nullptr);
+  AboutDialog d(nullptr);
   EXPECT_EQ(d.windowTitle(), "About Korvane");
   QStringList lines;
   for (auto* l : d.findChildren<QLineEdit*>()) lines << l->text();

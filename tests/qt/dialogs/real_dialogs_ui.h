@@ -29,7 +29,7 @@ class RealDialogsUi : public FakeUi {
   std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override {
     return dialogs::AskTradeChoice(nullptr, trade, initial);
   }
-  bool AskColours(ColoursDialog& dialog) override { return dialogs::AskColours(nullptr, dialog); }
+  bool AskColours(ColourEdit& colours) override { return dialogs::AskColours(nullptr, colours); }
 };
 
 // A game wired to the real dialogs.

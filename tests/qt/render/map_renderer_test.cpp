@@ -88,7 +88,7 @@ TEST_P(Renderer, LabelRedrawLeavesTheSeaAlone) {
 TEST_P(Renderer, SolidBackgroundShowsAtSea) {
   const QImage mask = LoadMapPicture(GetParam(), ScreenLayout::Large, true);
   const QImage pic = LoadMapPicture(GetParam(), ScreenLayout::Large, false);
-  const QRgb bg = FromColourRef(r.options.backgroundColour);
+  const QRgb bg = ToQRgb(r.options.backgroundColour);
   EXPECT_EQ(r.image().pixel(2, mask.height() - 2), bg);
   // Sea-crossing lines show inverted.
   for (int y = 0; y < mask.height(); ++y) {

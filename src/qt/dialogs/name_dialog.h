@@ -1,0 +1,26 @@
+#pragma once
+
+#include "qt/dialogs/dialog_base.h"
+
+class QLineEdit;
+
+namespace korvane::dialogs {
+
+// A player's name (at most 20 bytes of UTF-8) under a prompt; also the LAN
+// host's question about computer players.
+class NameDialog : public KorvaneDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kNameLimit = 20;
+
+  NameDialog(QWidget* parent, const QString& prompt);
+  QString nameInput() const;
+  QLineEdit* nameEdit() const { return name_; }
+  QLineEdit* promptLine() const { return prompt_; }
+
+ private:
+  QLineEdit* prompt_;
+  QLineEdit* name_;
+};
+
+}  // namespace korvane::dialogs
