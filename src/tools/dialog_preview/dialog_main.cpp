@@ -38,9 +38,9 @@ int Show(const std::string& name) {
   if (name == "options")
     return dialogs::AskGameOptions(nullptr, {0, 1, true, false}, false) ? 0 : 1;
   if (name == "options-lan") return dialogs::AskGameOptions(nullptr, {}, true) ? 0 : 1;
-  if (name == "attackhelp") return dialogs::AttackHelpDialog(nullptr).exec();
+  if (name == "attack-help") return dialogs::AttackHelpDialog(nullptr).exec();
   if (name == "computers") return dialogs::AskComputerPlayers(nullptr, false, 1).value_or(-1);
-  if (name == "computers810") return dialogs::AskComputerPlayers(nullptr, true, 0).value_or(-1);
+  if (name == "computers-world2") return dialogs::AskComputerPlayers(nullptr, true, 0).value_or(-1);
   if (name == "map") return dialogs::AskMap(nullptr, 0).value_or(-1);
   if (name == "name") return dialogs::AskName(nullptr, "Player Two, what is your name ?") ? 0 : 1;
   if (name == "host") return dialogs::AskHostName(nullptr, "") ? 0 : 1;
@@ -91,10 +91,11 @@ int Show(const std::string& name) {
     }
     return QApplication::exec();
   }
-  std::fprintf(stderr,
-               "usage: korvane-dialog kind|options|options-lan|attackhelp|computers|computers810|"
-               "map|name|host|armies|scores|trade|overview|overview10|cardwindow|colours|about|"
-               "help|help:PAGE.html\n");
+  std::fprintf(
+      stderr,
+      "usage: korvane-dialog kind|options|options-lan|attack-help|computers|computers-world2|"
+      "map|name|host|armies|scores|trade|overview|overview10|cardwindow|colours|about|"
+      "help|help:PAGE.html\n");
   return 2;
 }
 
