@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/playback/display.h"
+#include "core/state/attack_margins.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
 
@@ -88,7 +89,7 @@ void ContinueLoadedGame(Game& game, SettingsFile& settings) {
 void DropLoadedGame(Game& game, GameFiles& files) {
   GameState& s = game.state;
   s.attackMode = AttackMode::DiceLike;
-  s.computerAttackMargin = 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   s.hiddenTerritories = false;
   s.hidingApplied = false;
   s.capitalCities = false;

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/maps/map_definition.h"
 #include "core/maps/map_selection.h"
+#include "core/state/attack_margins.h"
 
 namespace korvane {
 
@@ -258,7 +259,7 @@ bool ApplySaveImage(Game& game, const SavedGame& saved) {
   s.attackedThisTurn = saved.attackedThisTurn;
   s.cardEarnedThisTurn = saved.cardEarnedThisTurn;
   s.attackMode = saved.attackMode;
-  s.computerAttackMargin = saved.attackMode == AttackMode::OneForOne ? 3 : 2;
+  s.computerAttackMargin = ComputerAttackMargin(saved.attackMode);
   s.hiddenTerritories = saved.hiddenTerritories;
   s.hidingApplied = saved.hiddenTerritories;
   s.capitalCities = saved.capitalCities;

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/state/attack_margins.h"
 #include "core/state/enums.h"
 #include "core/state/table.h"
 
@@ -104,7 +105,7 @@ struct GameState {
   std::int32_t humanCount = 1;   // 2 only in a Hotseat game
   GameKind gameKind = GameKind::SinglePlayer;
   AttackMode attackMode = AttackMode::DiceLike;
-  std::int32_t computerAttackMargin = 2;  // 2 for DiceLike, 3 for OneForOne
+  std::int32_t computerAttackMargin = ComputerAttackMargin(AttackMode::DiceLike);
   bool hiddenTerritories = false;
   bool hidingApplied = false;  // cleared briefly to draw one territory openly
   bool capitalCities = false;

@@ -6,6 +6,7 @@
 #include "core/maps/map_selection.h"
 #include "core/platform/text.h"
 #include "core/rules/setup.h"
+#include "core/state/attack_margins.h"
 #include "core/turns/game_file_name.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/timer_tick.h"
@@ -64,7 +65,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
     s.playerCount = m == MapId::World2 ? 10 : 5;
     s.gameKind = GameKind::ComputersOnly;
     s.attackMode = AttackMode::OneForOne;
-    s.computerAttackMargin = 3;
+    s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
     s.hiddenTerritories = s.hidingApplied = false;
     s.capitalCities = false;
     s.playerNames[1] = "      ";
@@ -94,7 +95,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
   // left from an earlier local game must not carry over unseen.
   s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
   s.capitalCities = options->capitals;
-  s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
 
   switch (s.gameKind) {
     case GameKind::SinglePlayer: {
@@ -137,7 +138,7 @@ void ResetGame(Game& game) {
   s.currentPlayer = 0;
   s.setupRound = 0;
   s.attackMode = AttackMode::DiceLike;
-  s.computerAttackMargin = 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   s.hiddenTerritories = s.hidingApplied = false;
   s.capitalCities = false;
   s.gameSpeed.fastest = false;
