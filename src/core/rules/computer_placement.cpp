@@ -10,9 +10,6 @@ namespace korvane {
 
 namespace {
 
-// A territory holding 15 armies during setup is a capital (1 + 14).
-constexpr int kCapitalArmies = 15;
-
 struct CapitalPreference {
   int continent;
   int minMembers;
@@ -179,7 +176,7 @@ void PlaceComputerInitialArmies(Game& game) {
   if (s.capitalCities) {
     const int capital = ChooseComputerCapital(game, tables, me, owned);
     if (capital != 0) {
-      s.territories[capital].armies += 14;
+      s.territories[capital].armies += kCapitalArmies - 1;
       s.players[me].capitalTerritory = capital;
       s.displayTable[capital] = s.territories[capital];
     }

@@ -121,7 +121,7 @@ void PlayMessage(Game& game, const QueuedAction& e) {
       s.commands.attack = e.args[1] == 1;
       if (s.attackedThisTurn) {
         TurnCheck(game);
-        s.moveArmiesLeft = s.canMove == YesNo::Yes ? 7 : 0;
+        s.moveArmiesLeft = s.canMove == YesNo::Yes ? kArmiesMovedPerTurn : 0;
         s.commands.move = s.canMove == YesNo::Yes;
         s.commands.nextPlayer = true;
       } else {

@@ -8,8 +8,6 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/playback/queues.h"
-#include "core/rules/moves.h"
-#include "core/rules/reinforcements.h"
 #include "core/turns/human_turn.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
@@ -152,13 +150,13 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
       OnCancelCommand(game);
       break;
     case CommandId::Cards:
-      OnCardsCommand(game);
+      OpenTradeDialog(game);
       break;
     case CommandId::Move:
-      StartMoveCommand(game);
+      OnMoveCommand(game);
       break;
     case CommandId::Add:
-      StartAddCommand(game);
+      OnAddCommand(game);
       break;
     case CommandId::Attack:
       OnAttackCommand(game);

@@ -88,7 +88,7 @@ TEST_F(FirstTurn, PlacementContinentArmiesAttackMoveAndNext) {
 
   // Move: one army back along the same border.
   if (c.move) {
-    StartMoveCommand(g.game);
+    OnMoveCommand(g.game);
     EXPECT_FALSE(c.attack);
     Click(to);
     g.ui.AnswerArmies({1});
