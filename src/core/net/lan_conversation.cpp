@@ -855,10 +855,10 @@ void LanConversation::ActionPlayed(Game&, const QueuedAction& e) {
   if (!IsHost() || ended_) return;
   switch (static_cast<ActionKind>(e.kind)) {
     case ActionKind::Territory:
-      subject_.subjectTerritory = e.args[1];
-      subject_.shownOwner = e.args[3];
-      subject_.shownArmies = e.args[2];
-      subject_.shownHighlight = e.args[4] == 1;
+      subject_.subjectTerritory = e.Territory();
+      subject_.shownOwner = e.ShownOwner();
+      subject_.shownArmies = e.ShownArmies();
+      subject_.shownHighlight = e.Highlighted();
       Broadcast(MsgCode::TerritoryReplayed);
       break;
     case ActionKind::OpenCardWindow:
@@ -869,22 +869,22 @@ void LanConversation::ActionPlayed(Game&, const QueuedAction& e) {
       break;
     case ActionKind::HighlightContinent:
     case ActionKind::UnhighlightContinent:
-      subject_.continentNumber = e.args[1];
+      subject_.continentNumber = e.Continent();
       Broadcast(e.kind == static_cast<std::int32_t>(ActionKind::HighlightContinent)
                     ? MsgCode::ContinentMarked
                     : MsgCode::ContinentUnmarked);
       break;
     case ActionKind::CurrentPlayer:
       if (waitingForJoiners_) break;
-      BroadcastAs(MsgCode::CurrentPlayerShown, e.args[1]);
-      ShowStatus(s.playerNames[e.args[1]] + lan_text::kToPlay);
+      BroadcastAs(MsgCode::CurrentPlayerShown, e.Player());
+      ShowStatus(s.playerNames[e.Player()] + lan_text::kToPlay);
       break;
     case ActionKind::HighlightOwnArmies:
-      BroadcastAs(MsgCode::ComputerPlacementShown, e.args[1]);
-      ShowStatus(s.playerNames[e.args[1]] + lan_text::kPlacing);
+      BroadcastAs(MsgCode::ComputerPlacementShown, e.Player());
+      ShowStatus(s.playerNames[e.Player()] + lan_text::kPlacing);
       break;
     case ActionKind::UnhighlightOwnArmies:
-      BroadcastAs(MsgCode::ComputerPlacementEnded, e.args[1]);
+      BroadcastAs(MsgCode::ComputerPlacementEnded, e.Player());
       break;
     case ActionKind::EndOfGame:
       Broadcast(MsgCode::GameWon);
@@ -908,7 +908,7 @@ void LanConversation::MessagePlayed(Game&, const QueuedAction& e) {
     case MessageKind::UnmarkContinent: {
       if (s.gameWon) break;
       const bool marked = e.kind == static_cast<std::int32_t>(MessageKind::MarkContinent);
-      subject_.continentNumber = e.args[1];
+      subject_.continentNumber = e.Continent();
       if (host) {
         Broadcast(marked ? MsgCode::ContinentMarked : MsgCode::ContinentUnmarked);
       } else {

@@ -57,7 +57,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
   if (!kind) return Step::Leave;
   d.kind = *kind;
 
-  if (*kind == 2) {
+  if (*kind == game_kind_row::kComputersOnly) {
     const std::optional<int> map = game.UI().AskMap(d.map);
     if (!map) return Step::Restart;
     d.map = *map;
@@ -76,15 +76,15 @@ Step ChooseKindAndOptions(Game& game, int given) {
     s.gameSpeed.fast = true;
     return Step::Done;
   }
-  if (*kind == 4) {
+  if (*kind == game_kind_row::kLanJoin) {
     s.gameKind = GameKind::LanJoin;
     s.humanCount = 1;
     return Step::Done;
   }
 
-  s.gameKind = *kind == 1   ? GameKind::Hotseat
-               : *kind == 3 ? GameKind::LanHost
-                            : GameKind::SinglePlayer;
+  s.gameKind = *kind == game_kind_row::kHotseat   ? GameKind::Hotseat
+               : *kind == game_kind_row::kLanHost ? GameKind::LanHost
+                                                  : GameKind::SinglePlayer;
   const std::optional<GameOptionsChoice> options =
       game.UI().AskGameOptions(d.options, s.gameKind == GameKind::LanHost);
   if (!options) return Step::Restart;

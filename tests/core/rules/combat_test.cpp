@@ -125,7 +125,7 @@ TEST_F(Attack, ContinentBonusFollowsGainsAndBreaks) {
   // The gain is shown to the watchers.
   int highlights = 0;
   for (const QueuedAction& e : g.game.actions.entries) {
-    highlights += e.kind == static_cast<int>(ActionKind::HighlightContinent) && e.args[1] == 2;
+    highlights += e.kind == static_cast<int>(ActionKind::HighlightContinent) && e.Continent() == 2;
   }
   EXPECT_EQ(highlights, 1);
 }

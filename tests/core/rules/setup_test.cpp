@@ -234,7 +234,7 @@ TEST(InitialPlacement, OrderFromEveryStart) {
       for (; seen < g.game.actions.entries.size(); ++seen) {
         const QueuedAction& e = g.game.actions.entries[seen];
         if (e.kind == static_cast<int>(ActionKind::ComputerPlacement)) {
-          order.push_back("c" + std::to_string(e.args[1]));
+          order.push_back("c" + std::to_string(e.Player()));
         }
       }
     };

@@ -26,7 +26,7 @@ struct FirstTurn : ::testing::Test {
 
 TEST_F(FirstTurn, PlacementContinentArmiesAttackMoveAndNext) {
   ResetGame(g.game);
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{0, 1, false, false}};
   g.ui.computerAnswers = {0};
   g.ui.nameAnswers = {"Ann"};
