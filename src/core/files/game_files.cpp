@@ -127,7 +127,7 @@ fs::path SettingsFilePath(const fs::path& dataFolder) {
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   GameState& s = game.state;
-  const bool without_humans = RunsWithoutHumans(s);
+  const bool withoutHumans = RunsWithoutHumans(s);
   SetStatusText(game, " ");
   if (s.gameOver) {
     s.gameWon = false;
@@ -141,7 +141,7 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
       game.UI().AskOpenFile(DialogFolder(settings), kGameFileFilter);
   if (!chosen) return;
   // A game no human plays any more ends once a file is chosen.
-  if (without_humans) EndGameWithoutWinner(game);
+  if (withoutHumans) EndGameWithoutWinner(game);
 
   const FileRead read = ReadWholeFile(*chosen, save_layout::kSize);
   if (read.outcome != FileRead::Outcome::Read) {

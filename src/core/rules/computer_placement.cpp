@@ -139,11 +139,11 @@ int ChooseComputerCapital(const Game& game, const PlacementTables& tables, int p
     if (s.territories[t].owner != player) continue;
     if (highest == 0) highest = t;
     const NeighbourList& nb = game.map.adjacency[t];
-    bool next_to_capital = false;
+    bool nextToCapital = false;
     for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-      next_to_capital = next_to_capital || s.territories[nb[i]].armies == kCapitalArmies;
+      nextToCapital = nextToCapital || s.territories[nb[i]].armies == kCapitalArmies;
     }
-    if (!next_to_capital) return t;
+    if (!nextToCapital) return t;
   }
   return highest;
 }

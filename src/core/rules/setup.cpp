@@ -103,15 +103,15 @@ bool BreaksBalance(const Game& game, const BalanceRules& rules, int player) {
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territories[t].owner == player) ++in[static_cast<std::size_t>(ContinentOf(game, t))];
   }
-  auto owned_in = [&](int c) { return in[static_cast<std::size_t>(c)]; };
+  auto ownedIn = [&](int c) { return in[static_cast<std::size_t>(c)]; };
   for (int c = 1; c <= s.continentCount; ++c) {
-    if (owned_in(c) > rules.caps[static_cast<std::size_t>(c - 1)]) return true;
+    if (ownedIn(c) > rules.caps[static_cast<std::size_t>(c - 1)]) return true;
   }
-  if (rules.worldPair && owned_in(1) >= 4 && owned_in(2) >= 2) return true;
+  if (rules.worldPair && ownedIn(1) >= 4 && ownedIn(2) >= 2) return true;
   for (const ApproachRule& r : rules.approaches) {
     int around = 0;
     for (int t : r.around) around += s.territories[t].owner == player ? 1 : 0;
-    if (owned_in(r.continent) + around > r.limit) return true;
+    if (ownedIn(r.continent) + around > r.limit) return true;
   }
   return false;
 }
@@ -133,14 +133,14 @@ void DealWith(Game& game, int dealt, const DealPlan& plan) {
   Random& random = game.Rng();
   for (int t = 1; t <= s.territoryCount; ++t) s.territories[t] = {0, 1};
   std::vector<int> count(static_cast<std::size_t>(dealt) + 1, 0);
-  const int last_in_quota = plan.quota * dealt;
-  for (int k = 1; k <= last_in_quota; ++k) {
+  const int lastInQuota = plan.quota * dealt;
+  for (int k = 1; k <= lastInQuota; ++k) {
     int candidate = DrawCandidate(random, dealt);
     const auto counts = std::span(count).subspan(1);
     const int highest = *std::max_element(counts.begin(), counts.end());
-    const auto lowest_it = std::min_element(counts.begin(), counts.end());
-    if (highest - *lowest_it > plan.threshold) {
-      candidate = static_cast<int>(lowest_it - counts.begin()) + 1;
+    const auto lowestIt = std::min_element(counts.begin(), counts.end());
+    if (highest - *lowestIt > plan.threshold) {
+      candidate = static_cast<int>(lowestIt - counts.begin()) + 1;
     }
     while (s.territories[k].owner == 0) {
       if (count[static_cast<std::size_t>(candidate)] < plan.quota) {

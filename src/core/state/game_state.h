@@ -49,8 +49,8 @@ struct PlayerSlot {
   PlayerStats stats;
   std::int32_t capitalTerritory = 0;  // 0: none chosen, option off, or fallen
 
-  std::int32_t& Cards(CardKind k) { return cards[static_cast<std::size_t>(k)]; }
-  std::int32_t Cards(CardKind k) const { return cards[static_cast<std::size_t>(k)]; }
+  std::int32_t& Cards(CardKind kind) { return cards[static_cast<std::size_t>(kind)]; }
+  std::int32_t Cards(CardKind kind) const { return cards[static_cast<std::size_t>(kind)]; }
 
   friend constexpr bool operator==(const PlayerSlot&, const PlayerSlot&) = default;
 };
@@ -167,8 +167,8 @@ struct GameState {
 
   bool QuickMode() const { return gameSpeed.fast; }
 
-  std::int32_t& Deck(CardKind k) { return cardDeck[static_cast<std::size_t>(k)]; }
-  std::int32_t Deck(CardKind k) const { return cardDeck[static_cast<std::size_t>(k)]; }
+  std::int32_t& Deck(CardKind kind) { return cardDeck[static_cast<std::size_t>(kind)]; }
+  std::int32_t Deck(CardKind kind) const { return cardDeck[static_cast<std::size_t>(kind)]; }
 
   static Table<std::string, kMaxPlayers> DefaultPlayerNames();
   static Table<YesNo, kMaxTerritories> AllNo();
@@ -177,7 +177,7 @@ struct GameState {
 // The fixed labels of the computer seats: "pc II" .. "pc X" for players 2..10.
 const char* ComputerPlayerName(int player);
 
-// Whether player p is played at this machine: player 1, the own LAN seat, or
+// Whether the player is played at this machine: player 1, the own LAN seat, or
 // player 2 in a game with two humans. Every rule that decides between showing
 // a result at once and recording it for playback asks exactly this.
 bool IsHumanHere(const GameState& state, int player);

@@ -62,7 +62,7 @@ bool AcceptTerritory(Game& game, int territory, bool ownWanted) {
   return true;
 }
 
-void OnMapClick(Game& game, const LabelContext& layout, int x, int y) {
+void OnMapClick(Game& game, const LabelContext& layout, int pictureX, int pictureY) {
   GameState& s = game.state;
   if (!game.actions.Empty() || (s.ownSeat >= 1 && s.currentPlayer != s.ownSeat)) {
     game.UI().Beep();
@@ -74,7 +74,7 @@ void OnMapClick(Game& game, const LabelContext& layout, int x, int y) {
   }
   LabelContext context = layout;
   context.map = s.currentMap;
-  OnTerritoryClick(game, HitTest(context, s.territoryCount, x, y));
+  OnTerritoryClick(game, HitTest(context, s.territoryCount, pictureX, pictureY));
 }
 
 void OnTerritoryClick(Game& game, int territory) {

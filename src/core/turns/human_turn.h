@@ -11,8 +11,9 @@ struct Game;
 // The human turn at this machine: every map click and turn command of the
 // human lands here, and the handler for the phase takes it.
 
-// A left click on the map at (x, y) in picture pixels of the layout.
-void OnMapClick(Game& game, const LabelContext& layout, int x, int y);
+// A left click on the map at (pictureX, pictureY), in pixels of the layout's
+// picture.
+void OnMapClick(Game& game, const LabelContext& layout, int pictureX, int pictureY);
 
 // The same after the hit test: `territory` is the one under the click (0:
 // none). It goes to the handler of the current phase once accepted.

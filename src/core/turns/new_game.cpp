@@ -47,6 +47,30 @@ std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) 
   }
 }
 
+// Computers only: the map is all there is to choose; they play one for one
+// at the quick speed.
+Step SetUpComputersOnly(Game& game) {
+  GameState& s = game.state;
+  NewGameDialogs& d = game.dialogs;
+  const std::optional<int> map = game.UI().AskMap(d.map);
+  if (!map) return Step::Restart;
+  d.map = *map;
+  const MapId m = MapOfChoice(*map);
+  s.playerCount = m == MapId::World2 ? 10 : 5;
+  s.gameKind = GameKind::ComputersOnly;
+  s.attackMode = AttackMode::OneForOne;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
+  s.hiddenTerritories = s.hidingApplied = false;
+  s.capitalCities = false;
+  s.playerNames[1] = "      ";
+  NameComputers(s, 2, s.playerCount);
+  s.humanCount = 1;
+  UseMap(game, m);
+  DealTerritories(game);
+  s.gameSpeed.fast = true;
+  return Step::Done;
+}
+
 // A `given` kind (0 or more) answered the players dialog already, while a
 // game without humans still ran.
 Step ChooseKindAndOptions(Game& game, int given) {
@@ -57,25 +81,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
   if (!kind) return Step::Leave;
   d.kind = *kind;
 
-  if (*kind == game_kind_row::kComputersOnly) {
-    const std::optional<int> map = game.UI().AskMap(d.map);
-    if (!map) return Step::Restart;
-    d.map = *map;
-    const MapId m = MapOfChoice(*map);
-    s.playerCount = m == MapId::World2 ? 10 : 5;
-    s.gameKind = GameKind::ComputersOnly;
-    s.attackMode = AttackMode::OneForOne;
-    s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
-    s.hiddenTerritories = s.hidingApplied = false;
-    s.capitalCities = false;
-    s.playerNames[1] = "      ";
-    NameComputers(s, 2, s.playerCount);
-    s.humanCount = 1;
-    UseMap(game, m);
-    DealTerritories(game);
-    s.gameSpeed.fast = true;
-    return Step::Done;
-  }
+  if (*kind == game_kind_row::kComputersOnly) return SetUpComputersOnly(game);
   if (*kind == game_kind_row::kLanJoin) {
     s.gameKind = GameKind::LanJoin;
     s.humanCount = 1;

@@ -50,13 +50,13 @@ TEST_F(Attack, OneForOne) {
 
 TEST_F(Attack, ConquestMovesCountsAndArmyTotals) {
   Setup(AttackMode::OneForOne, 7, 5);
-  const int a_before = g.state.players[2].armyCount, d_before = g.state.players[3].armyCount;
+  const int aBefore = g.state.players[2].armyCount, dBefore = g.state.players[3].armyCount;
   YesNo card = YesNo::Yes;
   ResolveAttack(g.game, 1, 6, 2, card);
   EXPECT_EQ(g.state.players[2].territoryCountOwned, 2);
   EXPECT_EQ(g.state.players[3].territoryCountOwned, 40);
-  EXPECT_EQ(g.state.players[2].armyCount, a_before + 1 - 6);
-  EXPECT_EQ(g.state.players[3].armyCount, d_before - 5);
+  EXPECT_EQ(g.state.players[2].armyCount, aBefore + 1 - 6);
+  EXPECT_EQ(g.state.players[3].armyCount, dBefore - 5);
   EXPECT_EQ(g.state.players[2].stats.battlesWon, 1);
   EXPECT_EQ(g.state.players[3].stats.battlesLost, 1);
   // A computer's attack is recorded, not drawn.
@@ -158,14 +158,14 @@ TEST_F(Attack, TakingTheCapitalTakesTheBoardAndEndsTheGame) {
   EXPECT_EQ(scores.wins, 1);
   EXPECT_EQ(scores.winner, 2);
   EXPECT_EQ(card, YesNo::No);  // the game ended: no card is drawn
-  int won_texts = 0;
-  bool end_before_texts = false;
+  int wonTexts = 0;
+  bool endBeforeTexts = false;
   for (const QueuedAction& e : g.game.actions.entries) {
-    if (e.kind == static_cast<int>(ActionKind::EndOfGame)) end_before_texts = won_texts == 0;
-    won_texts += e.text == "pc II has won the game ! , 15 losses. ";
+    if (e.kind == static_cast<int>(ActionKind::EndOfGame)) endBeforeTexts = wonTexts == 0;
+    wonTexts += e.text == "pc II has won the game ! , 15 losses. ";
   }
-  EXPECT_EQ(won_texts, 3);
-  EXPECT_TRUE(end_before_texts);
+  EXPECT_EQ(wonTexts, 3);
+  EXPECT_TRUE(endBeforeTexts);
 }
 
 TEST_F(Attack, CardOncePerTurnAndTheTexts) {

@@ -138,13 +138,13 @@ TEST_F(HumanTurn, FiveCardsWithoutContinentArmiesBlockAllButCards) {
   StartHumanTurn(g.game);
   g.PlayOut();
   const CommandState& c = g.state.commands;
-  const auto only_cards = [&] {
+  const auto onlyCards = [&] {
     return c.cards && !c.attack && !c.add && !c.move && !c.nextPlayer && !c.cancel && !c.save;
   };
   EXPECT_EQ(g.ui.LastStatus(), "You must turn in at least one set of cards.");
-  EXPECT_TRUE(only_cards());
+  EXPECT_TRUE(onlyCards());
   OnCardsCommand(g.game, std::nullopt);  // the dialog cancelled
-  EXPECT_TRUE(only_cards());
+  EXPECT_TRUE(onlyCards());
   EXPECT_EQ(g.state.mustTradeCards, 5);
 
   OnCardsCommand(g.game, 0);  // "2a + 2i = 10 armies"
