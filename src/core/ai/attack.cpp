@@ -287,7 +287,7 @@ void BreakAttack(Game& game, int breakEntry) {
   const int t = cs.breaks[static_cast<std::size_t>(breakEntry)].territory;
   const int a = NeighbourOfMostArmies(game, t);
   if (a == 0) return;  // the neighbours that made the entry are gone
-  const int margin = s.attackMode == AttackMode::DiceLike ? 7 : 2;
+  const int margin = ContinentBreakLead(s.attackMode);
   if (ArmiesOn(game, a) - ArmiesOn(game, t) < margin && cs.cardPotential > 0) TradeCards(game);
   PlaceArmies(game, a, cs.armiesToPlace);
   cs.armiesToPlace = 0;

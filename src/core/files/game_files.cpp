@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/playback/display.h"
+#include "core/state/attack_margins.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
 
@@ -88,7 +89,7 @@ void ContinueLoadedGame(Game& game, SettingsFile& settings) {
 void DropLoadedGame(Game& game, GameFiles& files) {
   GameState& s = game.state;
   s.attackMode = AttackMode::DiceLike;
-  s.computerAttackMargin = 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   s.hiddenTerritories = false;
   s.hidingApplied = false;
   s.capitalCities = false;
@@ -126,7 +127,7 @@ fs::path SettingsFilePath(const fs::path& dataFolder) {
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
   GameState& s = game.state;
-  const bool without_humans = RunsWithoutHumans(s);
+  const bool withoutHumans = RunsWithoutHumans(s);
   SetStatusText(game, " ");
   if (s.gameOver) {
     s.gameWon = false;
@@ -140,7 +141,7 @@ void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
       game.UI().AskOpenFile(DialogFolder(settings), kGameFileFilter);
   if (!chosen) return;
   // A game no human plays any more ends once a file is chosen.
-  if (without_humans) EndGameWithoutWinner(game);
+  if (withoutHumans) EndGameWithoutWinner(game);
 
   const FileRead read = ReadWholeFile(*chosen, save_layout::kSize);
   if (read.outcome != FileRead::Outcome::Read) {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/maps/map_definition.h"
 #include "core/maps/map_selection.h"
+#include "core/state/attack_margins.h"
 
 namespace korvane {
 
@@ -70,7 +71,7 @@ std::string CheckBytes(std::span<const std::uint8_t> image, SavedGame& g) {
     out = image[at] == 1;
     return {};
   };
-  const auto yes_no = [&](std::size_t at, const char* what) -> std::string {
+  const auto yesNo = [&](std::size_t at, const char* what) -> std::string {
     if (image[at] != 'j' && image[at] != 'n') {
       return std::string("the ") + what + " mark is byte " + Num(image[at]);
     }
@@ -80,16 +81,112 @@ std::string CheckBytes(std::span<const std::uint8_t> image, SavedGame& g) {
   if (problem.empty())
     problem = flag(kHiddenTerritories, g.hiddenTerritories, "hidden territories");
   if (problem.empty()) problem = flag(kCapitalCities, g.capitalCities, "capital cities");
-  if (problem.empty()) problem = yes_no(kCardEarnedThisTurn, "card-earned");
-  if (problem.empty()) problem = yes_no(kAttackMode, "attack mode");
+  if (problem.empty()) problem = yesNo(kCardEarnedThisTurn, "card-earned");
+  if (problem.empty()) problem = yesNo(kAttackMode, "attack mode");
   if (!problem.empty()) return problem;
   g.cardEarnedThisTurn = static_cast<YesNo>(image[kCardEarnedThisTurn]);
   g.attackMode = AttackModeFromChar(static_cast<char>(image[kAttackMode]));
   return {};
 }
 
+// Every territory of the map owned by a player in the game and holding an
+// army at least, none beyond the map; `owned` gets each player's count.
+std::string CheckBoard(const SavedGame& g, int territoryCount,
+                       Table<std::int32_t, kMaxPlayers>& owned) {
+  std::int64_t boardArmies = 0;
+  for (int t = 1; t <= kMaxTerritories; ++t) {
+    const TerritoryState& ts = g.territories[t];
+    if (t > territoryCount) {
+      if (ts.owner != 0) return "territory " + Num(t) + " is not on the map but has an owner";
+      continue;
+    }
+    if (!InRange(ts.owner, 1, g.playerCount)) {
+      return "territory " + Num(t) + " has owner " + Num(ts.owner);
+    }
+    if (ts.armies < 1) return "territory " + Num(t) + " has " + Num(ts.armies) + " armies";
+    boardArmies += ts.armies;
+    ++owned[ts.owner];
+  }
+  if (boardArmies > kMostCount) return "the board holds more armies than the game can count";
+  return {};
+}
+
+// One player's record. Slots beyond the player count may hold values of an
+// earlier game, so they only have to be harmless, not consistent with this
+// board; `ownedOnBoard` is what the board gives the player.
+std::string CheckPlayerSlot(const SavedGame& g, int territoryCount, int player,
+                            std::int32_t ownedOnBoard) {
+  const PlayerSlot& s = g.players[player];
+  const std::string who = "player " + Num(player);
+  const bool playing = player <= g.playerCount;
+  for (int c = 1; c <= kMaxContinents; ++c) {
+    if (!InRange(s.continentOwned[c], 0, 1)) return who + " has a bad continent mark";
+  }
+  if (!InRange(s.territoryCountOwned, 0, kMaxTerritories) ||
+      (playing && s.territoryCountOwned != ownedOnBoard)) {
+    return who + " is said to own " + Num(s.territoryCountOwned) + " territories";
+  }
+  // The running army total may drift from the board, below zero too, and
+  // only the computer player reads it, after recounting: any value is kept.
+  if (s.losses < 0) return who + " has impossible losses";
+  for (std::size_t k = 0; k < kCardKinds; ++k) {
+    if (!InRange(s.cards[k], 0, kCardsOfKind[k])) return who + " holds impossible cards";
+  }
+  const PlayerStats& st = s.stats;
+  for (std::int32_t v : {st.battles, st.attacksMade, st.reinforcementTurns, st.armiesSentToAttack,
+                         st.battlesLost, st.battlesWon, st.continentArmiesReceived,
+                         st.cardArmiesReceived, st.continentsBroken, st.continentsGained}) {
+    if (v < 0) return who + " has impossible statistics";
+  }
+  if (!InRange(s.capitalTerritory, 0, territoryCount)) {
+    return who + " has territory " + Num(s.capitalTerritory) + " as capital";
+  }
+  if (!InRange(g.gangUpMemory[player].leader, 0, kMaxPlayers) ||
+      !InRange(g.gangUpMemory[player].turn, 0, kMostTurns) ||
+      !InRange(g.turnsTaken[player], 0, kMostTurns)) {
+    return who + " has impossible turn counts";
+  }
+  return {};
+}
+
+// The continent marks and the bonus of a player in the game: they are kept
+// up to date at every change of owner, and the rules trust them.
+std::string CheckContinentMarks(const SavedGame& g, const MapDefinition& def, int player) {
+  const PlayerSlot& s = g.players[player];
+  const std::string who = "player " + Num(player);
+  std::int32_t bonus = 0;
+  for (int c = 1; c <= kMaxContinents; ++c) {
+    bool all = c <= def.numbers.continentCount;
+    if (all) {
+      const ContinentDef& cd = def.continents[static_cast<std::size_t>(c - 1)];
+      for (int i = 0; i < cd.memberCount; ++i) {
+        all = all && g.territories[cd.members[static_cast<std::size_t>(i)]].owner == player;
+      }
+      if (all) bonus += cd.bonus;
+    }
+    if (s.continentOwned[c] != (all ? 1 : 0)) {
+      return who + "'s continent " + Num(c) + " does not match the board";
+    }
+  }
+  if (s.continentBonus != bonus) return who + "'s continent bonus does not match the board";
+  return {};
+}
+
+// The pile and the hands of the players in the game hold no more cards of a
+// kind than the game has.
+std::string CheckCardsInPlay(const SavedGame& g) {
+  std::array<std::int32_t, kCardKinds> cardsInPlay = g.cardDeck;
+  for (int p = 1; p <= g.playerCount; ++p) {
+    for (std::size_t k = 0; k < kCardKinds; ++k) cardsInPlay[k] += g.players[p].cards[k];
+  }
+  for (std::size_t k = 0; k < kCardKinds; ++k) {
+    if (cardsInPlay[k] > kCardsOfKind[k]) return "the cards do not add up";
+  }
+  return {};
+}
+
 std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
-  const int n = def.numbers.territoryCount;
+  const int territoryCount = def.numbers.territoryCount;
   if (!PlayerCountFits(g.map, g.playerCount)) {
     return "the number of players (" + Num(g.playerCount) + ") does not fit the map";
   }
@@ -102,84 +199,18 @@ std::string CheckPlayers(const SavedGame& g, const MapDefinition& def) {
   }
 
   Table<std::int32_t, kMaxPlayers> owned;
-  std::int64_t boardArmies = 0;
-  for (int t = 1; t <= kMaxTerritories; ++t) {
-    const TerritoryState& ts = g.territories[t];
-    if (t > n) {
-      if (ts.owner != 0) return "territory " + Num(t) + " is not on the map but has an owner";
-      continue;
-    }
-    if (!InRange(ts.owner, 1, g.playerCount)) {
-      return "territory " + Num(t) + " has owner " + Num(ts.owner);
-    }
-    if (ts.armies < 1) return "territory " + Num(t) + " has " + Num(ts.armies) + " armies";
-    boardArmies += ts.armies;
-    ++owned[ts.owner];
-  }
-  if (boardArmies > kMostCount) return "the board holds more armies than the game can count";
+  std::string problem = CheckBoard(g, territoryCount, owned);
+  if (!problem.empty()) return problem;
 
   for (std::size_t k = 0; k < kCardKinds; ++k) {
     if (!InRange(g.cardDeck[k], 0, kCardsOfKind[k])) return "the card pile is impossible";
   }
-  std::array<std::int32_t, kCardKinds> cards_in_play = g.cardDeck;
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    const PlayerSlot& s = g.players[p];
-    const std::string who = "player " + Num(p);
-    // Slots beyond the player count may hold values of an earlier game, so
-    // they only have to be harmless, not consistent with this board.
-    const bool playing = p <= g.playerCount;
-    for (int c = 1; c <= kMaxContinents; ++c) {
-      if (!InRange(s.continentOwned[c], 0, 1)) return who + " has a bad continent mark";
-    }
-    if (!InRange(s.territoryCountOwned, 0, kMaxTerritories) ||
-        (playing && s.territoryCountOwned != owned[p])) {
-      return who + " is said to own " + Num(s.territoryCountOwned) + " territories";
-    }
-    // The running army total may drift from the board, below zero too, and
-    // only the computer player reads it, after recounting: any value is kept.
-    if (s.losses < 0) return who + " has impossible losses";
-    for (std::size_t k = 0; k < kCardKinds; ++k) {
-      if (!InRange(s.cards[k], 0, kCardsOfKind[k])) return who + " holds impossible cards";
-      if (playing) cards_in_play[k] += s.cards[k];
-    }
-    const PlayerStats& st = s.stats;
-    for (std::int32_t v : {st.battles, st.attacksMade, st.reinforcementTurns, st.armiesSentToAttack,
-                           st.battlesLost, st.battlesWon, st.continentArmiesReceived,
-                           st.cardArmiesReceived, st.continentsBroken, st.continentsGained}) {
-      if (v < 0) return who + " has impossible statistics";
-    }
-    if (!InRange(s.capitalTerritory, 0, n)) {
-      return who + " has territory " + Num(s.capitalTerritory) + " as capital";
-    }
-    if (!InRange(g.gangUpMemory[p].leader, 0, kMaxPlayers) ||
-        !InRange(g.gangUpMemory[p].turn, 0, kMostTurns) ||
-        !InRange(g.turnsTaken[p], 0, kMostTurns)) {
-      return who + " has impossible turn counts";
-    }
-    if (!playing) continue;
-
-    // The continent marks and the bonus are kept up to date at every change
-    // of owner, and the rules trust them.
-    std::int32_t bonus = 0;
-    for (int c = 1; c <= kMaxContinents; ++c) {
-      bool all = c <= def.numbers.continentCount;
-      if (all) {
-        const ContinentDef& cd = def.continents[static_cast<std::size_t>(c - 1)];
-        for (int i = 0; i < cd.memberCount; ++i) {
-          all = all && g.territories[cd.members[static_cast<std::size_t>(i)]].owner == p;
-        }
-        if (all) bonus += cd.bonus;
-      }
-      if (s.continentOwned[c] != (all ? 1 : 0)) {
-        return who + "'s continent " + Num(c) + " does not match the board";
-      }
-    }
-    if (s.continentBonus != bonus) return who + "'s continent bonus does not match the board";
+    problem = CheckPlayerSlot(g, territoryCount, p, owned[p]);
+    if (problem.empty() && p <= g.playerCount) problem = CheckContinentMarks(g, def, p);
+    if (!problem.empty()) return problem;
   }
-  for (std::size_t k = 0; k < kCardKinds; ++k) {
-    if (cards_in_play[k] > kCardsOfKind[k]) return "the cards do not add up";
-  }
-  return {};
+  return CheckCardsInPlay(g);
 }
 
 }  // namespace
@@ -258,7 +289,7 @@ bool ApplySaveImage(Game& game, const SavedGame& saved) {
   s.attackedThisTurn = saved.attackedThisTurn;
   s.cardEarnedThisTurn = saved.cardEarnedThisTurn;
   s.attackMode = saved.attackMode;
-  s.computerAttackMargin = saved.attackMode == AttackMode::OneForOne ? 3 : 2;
+  s.computerAttackMargin = ComputerAttackMargin(saved.attackMode);
   s.hiddenTerritories = saved.hiddenTerritories;
   s.hidingApplied = saved.hiddenTerritories;
   s.capitalCities = saved.capitalCities;

@@ -19,20 +19,20 @@ struct Game;
 // checksum; every offset below is part of the format.
 namespace save_layout {
 constexpr std::size_t kSize = 2520;
-constexpr std::size_t TerritoryOwner(int t) {
-  return 8 * static_cast<std::size_t>(t);
+constexpr std::size_t TerritoryOwner(int territory) {
+  return 8 * static_cast<std::size_t>(territory);
 }
-constexpr std::size_t TerritoryArmies(int t) {
-  return 8 * static_cast<std::size_t>(t) + 4;
+constexpr std::size_t TerritoryArmies(int territory) {
+  return 8 * static_cast<std::size_t>(territory) + 4;
 }
-constexpr std::size_t PlayerSlotAt(int p) {
-  return 944 + 124 * static_cast<std::size_t>(p);
+constexpr std::size_t PlayerSlotAt(int player) {
+  return 944 + 124 * static_cast<std::size_t>(player);
 }
-constexpr std::size_t GangUpLeader(int p) {
-  return 2308 + 8 * static_cast<std::size_t>(p);
+constexpr std::size_t GangUpLeader(int player) {
+  return 2308 + 8 * static_cast<std::size_t>(player);
 }
-constexpr std::size_t GangUpTurn(int p) {
-  return 2312 + 8 * static_cast<std::size_t>(p);
+constexpr std::size_t GangUpTurn(int player) {
+  return 2312 + 8 * static_cast<std::size_t>(player);
 }
 constexpr std::size_t kCurrentPlayer = 2396;
 constexpr std::size_t kCardDeck = 2400;  // four counts by CardKind
@@ -41,8 +41,8 @@ constexpr std::size_t kHumanCount = 2420;
 constexpr std::size_t kPlayerCount = 2424;
 constexpr std::size_t kReserved = 2428;
 constexpr std::size_t kAttackedThisTurn = 2429;
-constexpr std::size_t TurnsTaken(int p) {
-  return 2432 + 4 * static_cast<std::size_t>(p);
+constexpr std::size_t TurnsTaken(int player) {
+  return 2432 + 4 * static_cast<std::size_t>(player);
 }
 constexpr std::size_t kCardEarnedThisTurn = 2476;
 constexpr std::size_t kAttackMode = 2477;

@@ -21,8 +21,9 @@ constexpr int kEntries = 15;
 constexpr std::size_t kCategoryStride = 704;
 constexpr std::size_t kEntryStride = 44;
 constexpr std::size_t kSize = (kCategories + 1) * kCategoryStride;  // 51392
-constexpr std::size_t EntryAt(int c, int e) {
-  return kCategoryStride * static_cast<std::size_t>(c) + kEntryStride * static_cast<std::size_t>(e);
+constexpr std::size_t EntryAt(int category, int entry) {
+  return kCategoryStride * static_cast<std::size_t>(category) +
+         kEntryStride * static_cast<std::size_t>(entry);
 }
 constexpr std::size_t kName = 0;
 constexpr std::size_t kDate = 20;

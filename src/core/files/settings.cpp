@@ -81,8 +81,8 @@ Settings ReadFields(std::span<const std::uint8_t> bytes, const Settings& current
   // speeds the menu sets.
   if (has(kFast, 1) && has(kFastest, 1)) {
     const SpeedFlags speed{bytes[kFast] == 1, bytes[kVeryFast] == 1, bytes[kFastest] == 1};
-    const bool bytes_ok = bytes[kFast] <= 1 && bytes[kVeryFast] <= 1 && bytes[kFastest] <= 1;
-    if (bytes_ok && speed == ToSpeedFlags(SpeedOf(speed))) {
+    const bool bytesOk = bytes[kFast] <= 1 && bytes[kVeryFast] <= 1 && bytes[kFastest] <= 1;
+    if (bytesOk && speed == ToSpeedFlags(SpeedOf(speed))) {
       s.gameSpeed = speed;
     } else {
       possible = false;

@@ -19,8 +19,8 @@ class Ui;
 namespace settings_layout {
 constexpr std::size_t kSize = 352;
 constexpr int kColours = 20;
-constexpr std::size_t PlayerColour(int k) {
-  return 4 + 4 * static_cast<std::size_t>(k - 1);
+constexpr std::size_t PlayerColour(int slot) {
+  return 4 + 4 * static_cast<std::size_t>(slot - 1);
 }
 constexpr std::size_t kFast = 84;
 constexpr std::size_t kSolidBackground = 85;
@@ -36,8 +36,8 @@ constexpr std::size_t kPathWidth = 254;  // at most 253 characters and a NUL
 using SettingsImage = std::array<std::uint8_t, settings_layout::kSize>;
 
 // Colours as the files keep them: 0x00BBGGRR.
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
+constexpr std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  return red | (green << 8) | (blue << 16);
 }
 
 // Normal colours of players 1-5, their marked colours, then the same for

@@ -61,10 +61,10 @@ void LanConversation::ActionPlayed(Game&, const QueuedAction& entry) {
   if (!IsHost() || ended_) return;
   switch (static_cast<ActionKind>(entry.kind)) {
     case ActionKind::Territory:
-      subject_.subjectTerritory = entry.args[1];
-      subject_.shownOwner = entry.args[3];
-      subject_.shownArmies = entry.args[2];
-      subject_.shownHighlight = entry.args[4] == 1;
+      subject_.subjectTerritory = entry.Territory();
+      subject_.shownOwner = entry.ShownOwner();
+      subject_.shownArmies = entry.ShownArmies();
+      subject_.shownHighlight = entry.Highlighted();
       Broadcast(MsgCode::TerritoryReplayed);
       break;
     case ActionKind::OpenCardWindow:
@@ -75,22 +75,22 @@ void LanConversation::ActionPlayed(Game&, const QueuedAction& entry) {
       break;
     case ActionKind::HighlightContinent:
     case ActionKind::UnhighlightContinent:
-      subject_.continentNumber = entry.args[1];
+      subject_.continentNumber = entry.Continent();
       Broadcast(entry.kind == static_cast<std::int32_t>(ActionKind::HighlightContinent)
                     ? MsgCode::ContinentMarked
                     : MsgCode::ContinentUnmarked);
       break;
     case ActionKind::CurrentPlayer:
       if (waitingForJoiners_) break;
-      BroadcastAs(MsgCode::CurrentPlayerShown, entry.args[1]);
-      ShowStatus(s.playerNames[entry.args[1]] + lan_text::kToPlay);
+      BroadcastAs(MsgCode::CurrentPlayerShown, entry.Player());
+      ShowStatus(s.playerNames[entry.Player()] + lan_text::kToPlay);
       break;
     case ActionKind::HighlightOwnArmies:
-      BroadcastAs(MsgCode::ComputerPlacementShown, entry.args[1]);
-      ShowStatus(s.playerNames[entry.args[1]] + lan_text::kPlacing);
+      BroadcastAs(MsgCode::ComputerPlacementShown, entry.Player());
+      ShowStatus(s.playerNames[entry.Player()] + lan_text::kPlacing);
       break;
     case ActionKind::UnhighlightOwnArmies:
-      BroadcastAs(MsgCode::ComputerPlacementEnded, entry.args[1]);
+      BroadcastAs(MsgCode::ComputerPlacementEnded, entry.Player());
       break;
     case ActionKind::EndOfGame:
       Broadcast(MsgCode::GameWon);
@@ -114,7 +114,7 @@ void LanConversation::MessagePlayed(Game&, const QueuedAction& entry) {
     case MessageKind::UnmarkContinent: {
       if (s.gameWon) break;
       const bool marked = entry.kind == static_cast<std::int32_t>(MessageKind::MarkContinent);
-      subject_.continentNumber = entry.args[1];
+      subject_.continentNumber = entry.Continent();
       if (host) {
         Broadcast(marked ? MsgCode::ContinentMarked : MsgCode::ContinentUnmarked);
       } else {

@@ -380,7 +380,7 @@ SnapshotLoad ApplySnapshot(GameState& s, CardExchange& exchange, MessageSubject&
   exchange = d.exchange;
 
   s.displayTable = s.territories;
-  s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   return {true, {}};
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/enums.h"
 #include "core/state/table.h"
 
 namespace korvane {
@@ -41,16 +42,39 @@ enum class MessageKind : std::int32_t {
 };
 
 // One entry of either queue: a kind, six integer arguments (1..6) and a text.
+// The arguments are stored as they are recorded and sent; the accessors read
+// them by what they mean for the kinds named.
 struct QueuedAction {
   std::int32_t kind = 0;
   Table<std::int32_t, 6> args;
   std::string text;
+
+  // ActionKind::Territory; MessageKind::MarkTerritory, UnmarkTerritory.
+  std::int32_t Territory() const { return args[1]; }
+  // ActionKind::Territory: the owner and armies to show, and the highlight.
+  std::int32_t ShownArmies() const { return args[2]; }
+  std::int32_t ShownOwner() const { return args[3]; }
+  bool Highlighted() const { return args[4] == 1; }
+  // ActionKind::HighlightContinent, UnhighlightContinent;
+  // MessageKind::MarkContinent, UnmarkContinent.
+  std::int32_t Continent() const { return args[1]; }
+  // ActionKind::CurrentPlayer, ComputerPlacement, HighlightOwnArmies,
+  // UnhighlightOwnArmies.
+  std::int32_t Player() const { return args[1]; }
+  // ActionKind::OpenCardWindow: the cards given up, the armies received for
+  // them and the player who traded.
+  std::int32_t CardsGivenUp(CardKind kind) const { return args[static_cast<int>(kind) + 1]; }
+  std::int32_t ArmiesReceived() const { return args[5]; }
+  std::int32_t Trader() const { return args[6]; }
+  // MessageKind::TurnCommands: whether Attack is possible.
+  bool AttackPossible() const { return args[1] == 1; }
   friend bool operator==(const QueuedAction&, const QueuedAction&) = default;
 };
 
-// A playback queue. Text entries obey the original limits (dropped once
-// `textLimit` entries are held); every other entry is always kept, so a long
-// computer turn never loses a move and the board shown always catches up.
+// A playback queue. A text entry is dropped once the queue holds
+// `textLimit` entries of any kind; every other entry is always kept, so a
+// long computer turn never loses a move and the board shown always catches
+// up.
 struct PlaybackQueue {
   explicit PlaybackQueue(int limit) : textLimit(limit) {}
 

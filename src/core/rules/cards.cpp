@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "core/platform/lan_playback.h"
 #include "core/playback/queues.h"
-#include "core/rules/moves.h"
 
 namespace korvane {
 
@@ -37,101 +35,143 @@ int GroupSize(const std::string& term) {
   return term.front() - '0';
 }
 
-}  // namespace
+// A hand by kind: artillery, infantry and cavalry, then the wild cards.
+struct Hand {
+  int counts[3];
+  int wild;
+  int total;
+};
 
-TradeOptions GenerateTradeOptions(int a, int i, int c, int w) {
-  TradeOptions o;
-  const int n = a + i + c + w;
-  const int counts[] = {a, i, c};
-
-  // Small hands with wild cards: the wild cards go with the single card.
-  if ((n == 2 && w == 1) || (n == 3 && w == 2) ||
-      (n == 5 && w == 2 && a == 1 && i == 1 && c == 1)) {
-    std::string x;
-    for (int k = 0; k < 3; ++k) {
-      if (counts[k] != 0) x = Term(counts[k], kLetters[k]);
-    }
-    const std::string ww = Term(w, 'w');
-    o[0] = Label({x, ww}, w == 2 ? 10 : 5);
-    if (w == 2) o[1] = Label({Recount(x, 1), "1w"}, 5);
-    return o;
-  }
-
-  std::string x, y, wt;
+// The term of the first, or the last, kind of card held (wild cards aside);
+// "" when the hand holds none.
+std::string TermOfHeldKind(const Hand& hand, bool last) {
+  std::string term;
   for (int k = 0; k < 3; ++k) {
-    if (counts[k] < 2) continue;
-    if (x.empty()) {
-      x = Term(counts[k], kLetters[k]);
-    } else {
-      y = Term(counts[k], kLetters[k]);
-    }
+    if (hand.counts[k] == 0) continue;
+    term = Term(hand.counts[k], kLetters[k]);
+    if (!last) break;
   }
-  if (w >= 1) wt = Term(w, 'w');
-  if (w >= 1 && x.empty()) {
-    for (int k = 0; k < 3; ++k) {
-      if (counts[k] != 0) {
-        x = Term(counts[k], kLetters[k]);
-        break;
-      }
-    }
-    if (x.empty()) {
-      // Wild cards alone: only the two wild cards make a set.
-      if (w == 2 && n == 2) o[0] = Label({"2w"}, 5);
-    } else if (w != 2) {
-      o[0] = Label({x, wt}, 5);
-    } else {
-      o[0] = Label({Recount(x, 1), "2w"}, 10);
-      o[1] = Label({x, "1w"}, 5);
-    }
-    return o;
-  }
+  return term;
+}
 
-  if (!x.empty() && !y.empty() && !wt.empty()) {
-    o[0] = Label({x, y, wt}, 15);
+// Small hands with wild cards: the wild cards go with the single card.
+bool IsSmallHandWithWilds(const Hand& hand) {
+  const int n = hand.total;
+  const int w = hand.wild;
+  return (n == 2 && w == 1) || (n == 3 && w == 2) ||
+         (n == 5 && w == 2 && hand.counts[0] == 1 && hand.counts[1] == 1 && hand.counts[2] == 1);
+}
+
+TradeOptions SmallHandOptions(const Hand& hand) {
+  TradeOptions o;
+  const std::string x = TermOfHeldKind(hand, true);
+  const int w = hand.wild;
+  o[0] = Label({x, Term(w, 'w')}, w == 2 ? 10 : 5);
+  if (w == 2) o[1] = Label({Recount(x, 1), "1w"}, 5);
+  return o;
+}
+
+// Wild cards and no pair of a kind: a wild card makes a set with a single
+// card, two wild cards alone make one too.
+TradeOptions WildsWithSingles(const Hand& hand, const std::string& wildTerm) {
+  TradeOptions o;
+  const std::string x = TermOfHeldKind(hand, false);
+  const int w = hand.wild;
+  if (x.empty()) {
+    if (w == 2 && hand.total == 2) o[0] = Label({"2w"}, 5);
+  } else if (w != 2) {
+    o[0] = Label({x, wildTerm}, 5);
+  } else {
+    o[0] = Label({Recount(x, 1), "2w"}, 10);
+    o[1] = Label({x, "1w"}, 5);
+  }
+  return o;
+}
+
+// Two kinds of which two cards or more are held, `x` and `y`, with the wild
+// cards `wildTerm` ("" for none).
+TradeOptions TwoGroupOptions(const std::string& x, const std::string& y,
+                             const std::string& wildTerm) {
+  TradeOptions o;
+  if (!wildTerm.empty()) {
+    o[0] = Label({x, y, wildTerm}, 15);
     o[1] = Label({x, y}, 10);
     o[2] = Label({x}, 5);
     o[3] = Label({y}, 5);
-    o[4] = Label({x, wt}, 10);
-    o[5] = Label({y, wt}, 10);
-  } else if (!x.empty() && !y.empty()) {
-    const int gx = GroupSize(x), gy = GroupSize(y);
-    o[0] = Label({x, y}, gx == 3 || gy == 3 ? 15 : 10);
-    o[1] = Label({x}, gx == 3 ? 10 : 5);
-    o[2] = Label({y}, gy == 3 ? 10 : 5);
-  } else if (!x.empty() && !wt.empty()) {
-    const int g = GroupSize(x);
-    o[0] = Label({x, wt}, (g + w) * 5 - 5);
-    o[1] = Label({x}, g * 5 - 5);
-    if (w == 2) {
-      o[2] = Label({Recount(x, 2), "1w"}, 10);
-      o[3] = Label({Recount(x, 1), "1w"}, 5);
-    } else if (g == 2 && w == 1) {
-      o[2] = Label({Recount(x, 1), "1w"}, 5);
-    } else if (g == 3 && w == 1) {
-      o[2] = Label({Recount(x, 2), "1w"}, 10);
-      o[3] = Label({Recount(x, 2)}, 5);
-      o[4] = Label({Recount(x, 1), "1w"}, 5);
-      if (n == 5) {
-        std::string z;
-        for (int k = 0; k < 3; ++k) {
-          if (counts[k] == 1) z = Term(1, kLetters[k]);
-        }
-        if (!z.empty()) o[5] = Label({z, "1w"}, 5);
+    o[4] = Label({x, wildTerm}, 10);
+    o[5] = Label({y, wildTerm}, 10);
+    return o;
+  }
+  const int gx = GroupSize(x), gy = GroupSize(y);
+  o[0] = Label({x, y}, gx == 3 || gy == 3 ? 15 : 10);
+  o[1] = Label({x}, gx == 3 ? 10 : 5);
+  o[2] = Label({y}, gy == 3 ? 10 : 5);
+  return o;
+}
+
+// One kind `x` of which two cards or more are held, with wild cards.
+TradeOptions GroupAndWildOptions(const Hand& hand, const std::string& x,
+                                 const std::string& wildTerm) {
+  TradeOptions o;
+  const int g = GroupSize(x);
+  const int w = hand.wild;
+  o[0] = Label({x, wildTerm}, (g + w) * 5 - 5);
+  o[1] = Label({x}, g * 5 - 5);
+  if (w == 2) {
+    o[2] = Label({Recount(x, 2), "1w"}, 10);
+    o[3] = Label({Recount(x, 1), "1w"}, 5);
+  } else if (g == 2 && w == 1) {
+    o[2] = Label({Recount(x, 1), "1w"}, 5);
+  } else if (g == 3 && w == 1) {
+    o[2] = Label({Recount(x, 2), "1w"}, 10);
+    o[3] = Label({Recount(x, 2)}, 5);
+    o[4] = Label({Recount(x, 1), "1w"}, 5);
+    if (hand.total == 5) {
+      std::string z;
+      for (int k = 0; k < 3; ++k) {
+        if (hand.counts[k] == 1) z = Term(1, kLetters[k]);
       }
-    } else if (g == 4) {
-      o[2] = Label({Recount(x, 3)}, 10);
-      o[3] = Label({Recount(x, 2)}, 5);
-      o[4] = Label({Recount(x, 3), "1w"}, 15);
-      o[5] = Label({Recount(x, 2), "1w"}, 10);
+      if (!z.empty()) o[5] = Label({z, "1w"}, 5);
     }
-  } else if (!x.empty()) {
-    const int g = GroupSize(x);
-    o[0] = Label({x}, g * 5 - 5);
-    for (int k = g - 1, slot = 1; k >= 2 && slot < 6; --k, ++slot) {
-      o[static_cast<std::size_t>(slot)] = Label({Recount(x, k)}, k * 5 - 5);
-    }
+  } else if (g == 4) {
+    o[2] = Label({Recount(x, 3)}, 10);
+    o[3] = Label({Recount(x, 2)}, 5);
+    o[4] = Label({Recount(x, 3), "1w"}, 15);
+    o[5] = Label({Recount(x, 2), "1w"}, 10);
   }
   return o;
+}
+
+// One kind `x` of which two cards or more are held, alone: the whole group
+// and every smaller one down to a pair.
+TradeOptions OneGroupOptions(const std::string& x) {
+  TradeOptions o;
+  const int g = GroupSize(x);
+  o[0] = Label({x}, g * 5 - 5);
+  for (int k = g - 1, slot = 1; k >= 2 && slot < 6; --k, ++slot) {
+    o[static_cast<std::size_t>(slot)] = Label({Recount(x, k)}, k * 5 - 5);
+  }
+  return o;
+}
+
+}  // namespace
+
+TradeOptions GenerateTradeOptions(int artillery, int infantry, int cavalry, int wild) {
+  const Hand hand{{artillery, infantry, cavalry}, wild, artillery + infantry + cavalry + wild};
+  if (IsSmallHandWithWilds(hand)) return SmallHandOptions(hand);
+
+  // The first kind of which two cards or more are held, and the last other.
+  std::string x, y;
+  for (int k = 0; k < 3; ++k) {
+    if (hand.counts[k] < 2) continue;
+    (x.empty() ? x : y) = Term(hand.counts[k], kLetters[k]);
+  }
+  const std::string wildTerm = wild >= 1 ? Term(wild, 'w') : "";
+  if (wild >= 1 && x.empty()) return WildsWithSingles(hand, wildTerm);
+  if (!x.empty() && !y.empty()) return TwoGroupOptions(x, y, wildTerm);
+  if (!x.empty() && !wildTerm.empty()) return GroupAndWildOptions(hand, x, wildTerm);
+  if (!x.empty()) return OneGroupOptions(x);
+  return {};
 }
 
 TradeEntry ParseTradeLabel(const std::string& label) {
@@ -204,44 +244,6 @@ void TakeTurnSnapshot(Game& game, int player) {
   GameState& s = game.state;
   s.turnSnapshot = s.players;
   s.snapshotPlayer = player;
-}
-
-void CardsCommand(Game& game, std::optional<int> choice) {
-  GameState& s = game.state;
-  const PlayerSlot& me = s.players[s.currentPlayer];
-  const TradeOptions options =
-      GenerateTradeOptions(me.Cards(CardKind::Artillery), me.Cards(CardKind::Infantry),
-                           me.Cards(CardKind::Cavalry), me.Cards(CardKind::Wild));
-  s.cardMarker = 177;
-  const TradeTable table = ParseTradeOptions(options);
-
-  int last = -1;
-  for (int k = 0; k < 6; ++k) {
-    if (!options[static_cast<std::size_t>(k)].empty()) last = k;
-  }
-  if (!choice || *choice < 0 || *choice > last) {
-    if (s.phase != TurnPhase::CardArmies) s.cardArmiesLeft = 0;
-    return;
-  }
-  const TradeEntry& trade = table[static_cast<std::size_t>(*choice)];
-  ReturnCardsToPile(game, s.currentPlayer, trade);
-  s.commands.cards = false;
-  if (s.cardsTradable == YesNo::Yes) {
-    s.commands.attack = false;
-    s.commands.add = false;
-  }
-  s.phase = TurnPhase::CardArmies;
-  s.cardArmiesLeft = trade.armies;
-  AddMessage(game, "Add " + std::to_string(trade.armies) +
-                       (trade.armies == 1 ? " army based on your cards."
-                                          : " armies based on your cards."));
-  s.mustTradeCards = 0;
-  s.cardsTradable = YesNo::No;
-  TakeTurnSnapshot(game, s.currentPlayer);
-  if (game.lan) {
-    game.exchange = {trade.cards, trade.armies, s.currentPlayer};
-    game.lan->CardsTraded(game);
-  }
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace korvane {
@@ -41,10 +40,6 @@ void CheckTradableHand(Game& game);
 // Returns whether the trade is owed; `continentArmiesFirst` defers the
 // message until the continent armies are placed.
 bool CheckMustTrade(Game& game, bool continentArmiesFirst);
-
-// The Cards command; `choice` is the option the trade dialog returned
-// (0..5), or nullopt when it was cancelled.
-void CardsCommand(Game& game, std::optional<int> choice);
 
 // Gives the cards of a trade back to the draw pile.
 void ReturnCardsToPile(Game& game, int player, const TradeEntry& trade);

@@ -1,11 +1,9 @@
 #include "core/rules/combat.h"
 
 #include "core/game.h"
-#include "core/playback/army_prompt.h"
 #include "core/playback/display.h"
 #include "core/playback/queues.h"
 #include "core/rules/continents.h"
-#include "core/rules/moves.h"
 #include "core/rules/player_labels.h"
 
 namespace korvane {
@@ -102,6 +100,146 @@ bool IsHotseatHuman(const GameState& s, int player) {
   return player == 1 || (player == 2 && s.gameKind == GameKind::Hotseat);
 }
 
+// One attack as it began.
+struct Attack {
+  int source;
+  int target;
+  int armiesSent;
+  int attacker;
+  int defender;
+  int defendersBefore;  // the target's armies
+  bool here;            // the attacker plays at this machine
+};
+
+// The dice: one army falls at a time, on either side at even odds, until
+// the armies sent or the defenders are gone. Returns the attackers left.
+int FightWithDice(Game& game, const Attack& attack) {
+  GameState& s = game.state;
+  TerritoryState& from = s.territories[attack.source];
+  TerritoryState& to = s.territories[attack.target];
+  UpdateTerritoryView(game, attack.source, attack.here);
+  UpdateTerritoryView(game, attack.target, attack.here);
+  int attackers = attack.armiesSent;
+  int defenders = attack.defendersBefore;
+  while (attackers > 0 && defenders > 0) {
+    if (game.Rng().Next() % 2 == 0) {
+      --attackers;
+      --from.armies;
+    } else {
+      --defenders;
+      --to.armies;
+    }
+  }
+  return attackers;
+}
+
+// One for one: each side loses as many as the smaller side has; a tie
+// leaves the defender one army. Returns the attackers left.
+int ExchangeOneForOne(Game& game, const Attack& attack) {
+  GameState& s = game.state;
+  TerritoryState& from = s.territories[attack.source];
+  TerritoryState& to = s.territories[attack.target];
+  const int sent = attack.armiesSent;
+  const int defenders = attack.defendersBefore;
+  if (sent < defenders) {
+    from.armies -= sent;
+    to.armies -= sent;
+    UpdateTerritoryView(game, attack.target, attack.here);
+    UpdateTerritoryView(game, attack.source, attack.here);
+    return 0;
+  }
+  if (sent > defenders) {
+    to.armies -= defenders;
+    from.armies -= defenders;
+    UpdateTerritoryView(game, attack.source, attack.here);
+    UpdateTerritoryView(game, attack.target, attack.here);
+    return sent - defenders;
+  }
+  from.armies -= sent - 1;
+  to.armies -= sent - 1;
+  UpdateTerritoryView(game, attack.target, attack.here);
+  UpdateTerritoryView(game, attack.source, attack.here);
+  return 0;
+}
+
+// The target held: every army sent is lost, the defender's losses are what
+// the battle took of his.
+void RecordRepelledAttack(Game& game, const Attack& attack) {
+  GameState& s = game.state;
+  PlayerSlot& attacker = s.players[attack.attacker];
+  PlayerSlot& defender = s.players[attack.defender];
+  attacker.losses += attack.armiesSent;
+  defender.losses += attack.defendersBefore - s.territories[attack.target].armies;
+  ++attacker.stats.battlesLost;
+  ++defender.stats.battlesWon;
+  if (attack.here) s.shownLosses = attacker.losses;
+  UpdateTerritoryView(game, attack.target, attack.here);
+  UpdateTerritoryView(game, attack.source, attack.here);
+}
+
+// The target falls with `armiesLeft` of the armies sent still standing: one
+// of them occupies it, the capital rule and the continents follow.
+void Conquer(Game& game, const Attack& attack, int armiesLeft) {
+  GameState& s = game.state;
+  PlayerSlot& attacker = s.players[attack.attacker];
+  PlayerSlot& defender = s.players[attack.defender];
+  attacker.losses += attack.armiesSent - armiesLeft;
+  defender.losses += attack.defendersBefore;
+  ++defender.stats.battlesLost;
+  ++attacker.stats.battlesWon;
+  if (attack.here) s.shownLosses = attacker.losses;
+
+  TerritoryState& to = s.territories[attack.target];
+  to.owner = attack.attacker;
+  to.armies = 1;
+  --s.territories[attack.source].armies;
+  UpdateTerritoryView(game, attack.source, attack.here);
+  UpdateTerritoryView(game, attack.target, attack.here);
+  ++attacker.territoryCountOwned;
+  --defender.territoryCountOwned;
+  attacker.armyCount += armiesLeft - attack.armiesSent;
+  defender.armyCount -= attack.defendersBefore;
+
+  if (s.capitalCities && defender.capitalTerritory != 0 &&
+      s.territories[defender.capitalTerritory].owner == attack.attacker) {
+    defender.capitalTerritory = 0;
+    TakeWholeBoard(game, attack.attacker, attack.here);
+  }
+
+  UpdateAttackerContinents(game, attack.attacker, attack.here);
+  UpdateDefenderContinents(game, attack.attacker, attack.defender);
+}
+
+// The attacker owns every territory: the game is over, the win recorded.
+void EndWonGame(Game& game, int winner, bool here) {
+  GameState& s = game.state;
+  if (here) {
+    AddMessageEntry(game, MessageKind::EndOfGame);
+  } else {
+    QueueAction(game, ActionKind::EndOfGame);
+  }
+  const std::string won = s.playerNames[winner] + " has won the game ! , " +
+                          std::to_string(s.players[winner].losses) + " losses. ";
+  for (int i = 0; i < 3; ++i) QueueStatusTextAlways(game, won);
+  if (s.gameKind != GameKind::ComputersOnly && game.scores) game.scores->RecordWin(s, winner);
+  s.gameWon = true;
+}
+
+// The first conquest of a turn earns a card; an empty pile earns nothing:
+// every card is in a hand.
+void EarnCard(Game& game, int attacker, bool here, YesNo& cardFlag) {
+  GameState& s = game.state;
+  const std::optional<CardKind> kind = DrawCard(game, attacker);
+  if (!kind) return;
+  cardFlag = YesNo::Yes;
+  if (!IsHotseatHuman(s, attacker)) {
+    QueueStatusText(game, NameLabel(s, attacker) + " has earned a card.");
+  } else if (!s.QuickMode()) {
+    s.statusText = CardEarnedText(*kind);
+  }
+  if (here) s.turnSnapshot = s.players;
+}
+
 }  // namespace
 
 void UpdateTerritoryView(Game& game, int territory, bool humanHere) {
@@ -129,232 +267,42 @@ std::optional<CardKind> DrawCard(Game& game, int player) {
   return kind;
 }
 
-void ResolveAttack(Game& game, int s, int b, int t, YesNo& cardFlag) {
-  GameState& st = game.state;
-  TerritoryState& src = st.territories[s];
-  TerritoryState& dst = st.territories[t];
-  const int attacker = src.owner;
-  const int defender = dst.owner;
-  const int d0 = dst.armies;
-  const bool here = IsHumanHere(st, attacker);
-  PlayerSlot& a_slot = st.players[attacker];
-  PlayerSlot& d_slot = st.players[defender];
-
-  ++a_slot.stats.battles;
-  ++d_slot.stats.battles;
-  ++a_slot.stats.attacksMade;
-  a_slot.stats.armiesSentToAttack += b;
-  st.attackedThisTurn = true;
-
-  if (b < 1 || attacker == defender) {
-    UpdateTerritoryView(game, t, here);
-    UpdateTerritoryView(game, s, here);
-    return;
-  }
-
-  int a = b;
-  int d = d0;
-  if (st.attackMode == AttackMode::DiceLike) {
-    UpdateTerritoryView(game, s, here);
-    UpdateTerritoryView(game, t, here);
-    while (a > 0 && d > 0) {
-      if (game.Rng().Next() % 2 == 0) {
-        --a;
-        --src.armies;
-      } else {
-        --d;
-        --dst.armies;
-      }
-    }
-  } else if (b < d0) {
-    src.armies -= b;
-    dst.armies -= b;
-    d = d0 - b;
-    a = 0;
-    UpdateTerritoryView(game, t, here);
-    UpdateTerritoryView(game, s, here);
-  } else if (b > d0) {
-    dst.armies -= d0;
-    src.armies -= d0;
-    a = b - d0;
-    d = 0;
-    UpdateTerritoryView(game, s, here);
-    UpdateTerritoryView(game, t, here);
-  } else {
-    src.armies -= b - 1;
-    dst.armies -= b - 1;
-    d = 1;
-    a = 0;
-    UpdateTerritoryView(game, t, here);
-    UpdateTerritoryView(game, s, here);
-  }
-
-  if (a == 0) {
-    a_slot.losses += b;
-    d_slot.losses += d0 - d;
-    ++a_slot.stats.battlesLost;
-    ++d_slot.stats.battlesWon;
-    if (here) st.shownLosses = a_slot.losses;
-    UpdateTerritoryView(game, t, here);
-    UpdateTerritoryView(game, s, here);
-    return;
-  }
-
-  a_slot.losses += b - a;
-  d_slot.losses += d0;
-  ++d_slot.stats.battlesLost;
-  ++a_slot.stats.battlesWon;
-  if (here) st.shownLosses = a_slot.losses;
-
-  dst.owner = attacker;
-  dst.armies = 1;
-  --src.armies;
-  UpdateTerritoryView(game, s, here);
-  UpdateTerritoryView(game, t, here);
-  ++a_slot.territoryCountOwned;
-  --d_slot.territoryCountOwned;
-  a_slot.armyCount += a - b;
-  d_slot.armyCount -= d0;
-
-  if (st.capitalCities && d_slot.capitalTerritory != 0 &&
-      st.territories[d_slot.capitalTerritory].owner == attacker) {
-    d_slot.capitalTerritory = 0;
-    TakeWholeBoard(game, attacker, here);
-  }
-
-  UpdateAttackerContinents(game, attacker, here);
-  UpdateDefenderContinents(game, attacker, defender);
-
-  if (a_slot.territoryCountOwned == st.territoryCount) {
-    if (here) {
-      AddMessageEntry(game, MessageKind::EndOfGame);
-    } else {
-      QueueAction(game, ActionKind::EndOfGame);
-    }
-    const std::string won = st.playerNames[attacker] + " has won the game ! , " +
-                            std::to_string(a_slot.losses) + " losses. ";
-    for (int i = 0; i < 3; ++i) QueueStatusTextAlways(game, won);
-    if (st.gameKind != GameKind::ComputersOnly && game.scores) {
-      game.scores->RecordWin(st, attacker);
-    }
-    st.gameWon = true;
-    return;
-  }
-
-  if (cardFlag == YesNo::No) {
-    // An empty pile earns nothing: every card is in a hand.
-    const std::optional<CardKind> kind = DrawCard(game, attacker);
-    if (kind) {
-      cardFlag = YesNo::Yes;
-      if (!IsHotseatHuman(st, attacker)) {
-        QueueStatusText(game, NameLabel(st, attacker) + " has earned a card.");
-      } else if (!st.QuickMode()) {
-        st.statusText = CardEarnedText(*kind);
-      }
-      if (here) st.turnSnapshot = st.players;
-    }
-  }
-}
-
-void OnAttackFromClick(Game& game, int territory) {
+void ResolveAttack(Game& game, int source, int armiesSent, int target, YesNo& cardFlag) {
   GameState& s = game.state;
-  const NeighbourList& nb = game.map.adjacency[territory];
-  int enemy_armies = 0;
-  for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-    if (s.territories[nb[i]].owner != s.currentPlayer) enemy_armies += s.territories[nb[i]].armies;
-  }
-  if (enemy_armies <= 0 || s.territories[territory].armies <= 1) {
-    game.UI().Beep();
-    Unpick(game, territory);
-    return;
-  }
-  s.sourceTerritory = territory;
-  s.phase = TurnPhase::AttackTo;
-  AddMessage(game, "to ?");
-  s.commands.move = false;
-  s.commands.attack = false;
-  s.commands.cancel = true;
-}
+  const Attack attack{source,
+                      target,
+                      armiesSent,
+                      s.territories[source].owner,
+                      s.territories[target].owner,
+                      s.territories[target].armies,
+                      IsHumanHere(s, s.territories[source].owner)};
+  PlayerSlot& attacker = s.players[attack.attacker];
+  PlayerSlot& defender = s.players[attack.defender];
 
-void OnAttackToClick(Game& game, int territory) {
-  GameState& s = game.state;
-  const int source = s.sourceTerritory;
-  const int me = s.currentPlayer;
-  if (!IsNeighbour(game, source, territory)) {
-    game.UI().Beep();
-    Unpick(game, territory);
-    return;
-  }
-  if (s.hiddenTerritories) DrawTerritoryOpenly(game, territory, true);
-  s.targetTerritory = territory;
-  s.commands.cancel = false;
-  const int n = AskArmyCount(game, s.territories[source].armies - 1, false);
-  s.lastArmyCount = n;
+  ++attacker.stats.battles;
+  ++defender.stats.battles;
+  ++attacker.stats.attacksMade;
+  attacker.stats.armiesSentToAttack += armiesSent;
+  s.attackedThisTurn = true;
 
-  bool card_earned = false;
-  std::string card_text;
-  if (n == 0) {
-    if (!s.attackedThisTurn) {
-      s.commands.add = true;
-      if (s.cardsTradable == YesNo::Yes) s.commands.cards = true;
-    }
-  } else {
-    const YesNo before = s.cardEarnedThisTurn;
-    ResolveAttack(game, source, n, territory, s.cardEarnedThisTurn);
-    card_earned = before == YesNo::No && s.cardEarnedThisTurn == YesNo::Yes;
-    card_text = s.statusText;  // the occupation prompt is about to replace it
-  }
-
-  if (s.gameWon) {
-    if (game.scores) game.scores->Reload();
-    s.commands.nextPlayer = s.commands.cards = s.commands.move = false;
-    s.commands.add = s.commands.attack = s.commands.cancel = false;
-    s.commands.save = s.commands.saveAs = false;
-    s.phase = TurnPhase::None;
+  if (armiesSent < 1 || attack.attacker == attack.defender) {
+    UpdateTerritoryView(game, target, attack.here);
+    UpdateTerritoryView(game, source, attack.here);
     return;
   }
 
-  if (s.territories[territory].owner == me && s.territories[source].armies > 1) {
-    const int moved = AskArmyCount(game, s.territories[source].armies - 1, true);
-    s.territories[source].armies -= moved;
-    s.territories[territory].armies += moved;
+  const int armiesLeft = s.attackMode == AttackMode::DiceLike ? FightWithDice(game, attack)
+                                                              : ExchangeOneForOne(game, attack);
+  if (armiesLeft == 0) {
+    RecordRepelledAttack(game, attack);
+    return;
   }
-  if (card_earned && !s.QuickMode()) AddMessage(game, card_text);
-
-  s.phase = TurnPhase::None;
-  s.territoryPicked[source] = YesNo::No;
-  s.territoryPicked[territory] = YesNo::No;
-  ShowTerritoryNow(game, source, false);
-  ShowTerritoryNow(game, territory, false);
-
-  if (s.humanContinentGained > 0) {
-    AddMessagePause(game);
-    AddMessageEntry(game, MessageKind::MarkContinent, s.humanContinentGained);
-    AddMessagePause(game);
-    AddMessagePause(game);
-    AddMessageEntry(game, MessageKind::UnmarkContinent, s.humanContinentGained);
-    s.humanContinentGained = 0;
+  Conquer(game, attack, armiesLeft);
+  if (attacker.territoryCountOwned == s.territoryCount) {
+    EndWonGame(game, attack.attacker, attack.here);
+    return;
   }
-
-  if (n > 0) {
-    s.commands.nextPlayer = true;
-    TurnCheck(game);
-    s.moveArmiesLeft = s.canMove == YesNo::Yes ? 7 : 0;
-    if (s.moveArmiesLeft > 0) s.commands.move = true;
-  }
-
-  TurnCheck(game);
-  if (s.canAttack == CanAttack::Yes) {
-    s.commands.attack = true;
-    if (n == 0) {
-      if (!s.QuickMode()) AddMessage(game, "press Attack/Add etc.");
-    } else {
-      AddMessage(game, s.QuickMode() ? " " : "Attack from ? or press Move/Next.");
-      s.phase = TurnPhase::AttackFrom;
-    }
-  } else {
-    AddMessage(game, s.QuickMode() ? " " : "Press Attack/Add etc.");
-  }
+  if (cardFlag == YesNo::No) EarnCard(game, attack.attacker, attack.here, cardFlag);
 }
 
 }  // namespace korvane

@@ -8,12 +8,12 @@ namespace korvane {
 
 struct Game;
 
-// Settles one attack of b armies from s on t: the battle in the game's attack
-// mode, losses and statistics, the conquest with the capital rule, continent
-// ownership, the end of the game and the card of the turn (`cardFlag` is the
-// attacker's card-earned flag). A human here sees the result at once; a
-// computer's attack is recorded for playback.
-void ResolveAttack(Game& game, int s, int b, int t, YesNo& cardFlag);
+// Settles one attack of `armiesSent` armies from `source` on `target`: the
+// battle in the game's attack mode, losses and statistics, the conquest with
+// the capital rule, continent ownership, the end of the game and the card of
+// the turn (`cardFlag` is the attacker's card-earned flag). A human here sees
+// the result at once; a computer's attack is recorded for playback.
+void ResolveAttack(Game& game, int source, int armiesSent, int target, YesNo& cardFlag);
 
 // Shows the true state of a territory at once (human here) or records it.
 void UpdateTerritoryView(Game& game, int territory, bool humanHere);
@@ -21,9 +21,5 @@ void UpdateTerritoryView(Game& game, int territory, bool humanHere);
 // Draws one card for the player in proportion to what the pile holds; none
 // when the pile is empty.
 std::optional<CardKind> DrawCard(Game& game, int player);
-
-// The human's attack clicks, on territories the map click accepted.
-void OnAttackFromClick(Game& game, int territory);
-void OnAttackToClick(Game& game, int territory);
 
 }  // namespace korvane

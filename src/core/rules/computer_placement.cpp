@@ -10,9 +10,6 @@ namespace korvane {
 
 namespace {
 
-// A territory holding 15 armies during setup is a capital (1 + 14).
-constexpr int kCapitalArmies = 15;
-
 struct CapitalPreference {
   int continent;
   int minMembers;
@@ -142,11 +139,11 @@ int ChooseComputerCapital(const Game& game, const PlacementTables& tables, int p
     if (s.territories[t].owner != player) continue;
     if (highest == 0) highest = t;
     const NeighbourList& nb = game.map.adjacency[t];
-    bool next_to_capital = false;
+    bool nextToCapital = false;
     for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-      next_to_capital = next_to_capital || s.territories[nb[i]].armies == kCapitalArmies;
+      nextToCapital = nextToCapital || s.territories[nb[i]].armies == kCapitalArmies;
     }
-    if (!next_to_capital) return t;
+    if (!nextToCapital) return t;
   }
   return highest;
 }
@@ -179,7 +176,7 @@ void PlaceComputerInitialArmies(Game& game) {
   if (s.capitalCities) {
     const int capital = ChooseComputerCapital(game, tables, me, owned);
     if (capital != 0) {
-      s.territories[capital].armies += 14;
+      s.territories[capital].armies += kCapitalArmies - 1;
       s.players[me].capitalTerritory = capital;
       s.displayTable[capital] = s.territories[capital];
     }

@@ -4,7 +4,7 @@ namespace korvane {
 
 struct Game;
 
-// Whether player p owns every member of continent c.
+// Whether the player owns every member of the continent.
 bool OwnsContinent(const Game& game, int player, int continent);
 
 // Sets continentOwned and continentBonus of the player from the board.

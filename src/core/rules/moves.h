@@ -8,15 +8,10 @@ struct Game;
 // (canMove 'j') anywhere on the board.
 void TurnCheck(Game& game);
 
-// The Move command and the two clicks of a move (own territories, accepted).
-void StartMoveCommand(Game& game);
-void OnMoveFromClick(Game& game, int territory);
-void OnMoveToClick(Game& game, int territory);
+// After its first attack a turn may move up to seven armies in all.
+constexpr int kArmiesMovedPerTurn = 7;
 
-// Whether t stands among the neighbour entries of s.
-bool IsNeighbour(const Game& game, int s, int t);
-
-// Unpicks a territory and draws it plain: a refused or finished pick.
-void Unpick(Game& game, int territory);
+// Whether `other` stands among the neighbour entries of `territory`.
+bool IsNeighbour(const Game& game, int territory, int other);
 
 }  // namespace korvane

@@ -9,7 +9,6 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/platform/lan_playback.h"
-#include "core/playback/army_prompt.h"
 #include "core/playback/display.h"
 #include "core/playback/queues.h"
 #include "core/rules/continents.h"
@@ -104,15 +103,15 @@ bool BreaksBalance(const Game& game, const BalanceRules& rules, int player) {
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territories[t].owner == player) ++in[static_cast<std::size_t>(ContinentOf(game, t))];
   }
-  auto owned_in = [&](int c) { return in[static_cast<std::size_t>(c)]; };
+  auto ownedIn = [&](int c) { return in[static_cast<std::size_t>(c)]; };
   for (int c = 1; c <= s.continentCount; ++c) {
-    if (owned_in(c) > rules.caps[static_cast<std::size_t>(c - 1)]) return true;
+    if (ownedIn(c) > rules.caps[static_cast<std::size_t>(c - 1)]) return true;
   }
-  if (rules.worldPair && owned_in(1) >= 4 && owned_in(2) >= 2) return true;
+  if (rules.worldPair && ownedIn(1) >= 4 && ownedIn(2) >= 2) return true;
   for (const ApproachRule& r : rules.approaches) {
     int around = 0;
     for (int t : r.around) around += s.territories[t].owner == player ? 1 : 0;
-    if (owned_in(r.continent) + around > r.limit) return true;
+    if (ownedIn(r.continent) + around > r.limit) return true;
   }
   return false;
 }
@@ -134,14 +133,14 @@ void DealWith(Game& game, int dealt, const DealPlan& plan) {
   Random& random = game.Rng();
   for (int t = 1; t <= s.territoryCount; ++t) s.territories[t] = {0, 1};
   std::vector<int> count(static_cast<std::size_t>(dealt) + 1, 0);
-  const int last_in_quota = plan.quota * dealt;
-  for (int k = 1; k <= last_in_quota; ++k) {
+  const int lastInQuota = plan.quota * dealt;
+  for (int k = 1; k <= lastInQuota; ++k) {
     int candidate = DrawCandidate(random, dealt);
     const auto counts = std::span(count).subspan(1);
     const int highest = *std::max_element(counts.begin(), counts.end());
-    const auto lowest_it = std::min_element(counts.begin(), counts.end());
-    if (highest - *lowest_it > plan.threshold) {
-      candidate = static_cast<int>(lowest_it - counts.begin()) + 1;
+    const auto lowestIt = std::min_element(counts.begin(), counts.end());
+    if (highest - *lowestIt > plan.threshold) {
+      candidate = static_cast<int>(lowestIt - counts.begin()) + 1;
     }
     while (s.territories[k].owner == 0) {
       if (count[static_cast<std::size_t>(candidate)] < plan.quota) {
@@ -196,10 +195,6 @@ void FinalizeDeal(Game& game, int dealt, const DealPlan& plan) {
   for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
 }
 
-std::string PlacementPrompt(int armies) {
-  return "Select a territory for initial army placement, available: " + std::to_string(armies);
-}
-
 std::string PlacementAnnouncement(const GameState& s, int player) {
   std::string text = PlayerLabel(s, player);
   if (s.currentMap == MapId::World2) return text + ", initial placement of 20 armies.";
@@ -216,16 +211,6 @@ void Advance(GameState& s) {
   s.currentPlayer = NextPlayer(s.currentPlayer, s.playerCount);
 }
 
-// A human's own placement begins: with capitals he first picks a capital.
-void BeginHumanPlacement(Game& game) {
-  GameState& s = game.state;
-  s.phase = TurnPhase::InitialPlacement;
-  s.initialArmiesLeft = InitialArmies(s);
-  QueueCurrentPlayer(game);
-  QueueStatusText(game, PlacementAnnouncement(s, s.currentPlayer));
-  AddMessage(game, PlacementPrompt(s.initialArmiesLeft));
-}
-
 void BeginCapitalSelection(Game& game, const char* prompt) {
   game.state.phase = TurnPhase::CapitalSelection;
   QueueCurrentPlayer(game);
@@ -233,6 +218,19 @@ void BeginCapitalSelection(Game& game, const char* prompt) {
 }
 
 }  // namespace
+
+std::string InitialPlacementPrompt(int armiesLeft) {
+  return "Select a territory for initial army placement, available: " + std::to_string(armiesLeft);
+}
+
+void BeginHumanPlacement(Game& game) {
+  GameState& s = game.state;
+  s.phase = TurnPhase::InitialPlacement;
+  s.initialArmiesLeft = InitialArmies(s);
+  QueueCurrentPlayer(game);
+  QueueStatusText(game, PlacementAnnouncement(s, s.currentPlayer));
+  AddMessage(game, InitialPlacementPrompt(s.initialArmiesLeft));
+}
 
 int InitialArmies(const GameState& state) {
   if (state.currentMap == MapId::World2) return 20;
@@ -302,32 +300,6 @@ void QueueComputerSetup(Game& game, int player) {
   QueueAction(game, ActionKind::HighlightOwnArmies, player);
   for (int i = 0; i < 4; ++i) QueuePause(game);
   QueueAction(game, ActionKind::UnhighlightOwnArmies, player);
-}
-
-void ChooseCapital(Game& game, int territory) {
-  GameState& s = game.state;
-  s.players[s.currentPlayer].capitalTerritory = territory;
-  s.territories[territory].armies += 14;
-  ShowTerritoryNow(game, territory, true);
-  s.territoryPicked[territory] = YesNo::Yes;
-  AddMessageEntry(game, MessageKind::UnmarkTerritory, territory);
-  BeginHumanPlacement(game);
-}
-
-bool PlaceInitialArmies(Game& game, int territory) {
-  GameState& s = game.state;
-  const int room = 4 - s.territories[territory].armies;
-  const int most = std::max(0, std::min({3, s.initialArmiesLeft, room}));
-  const int n = AskArmyCount(game, most, false);
-  s.territories[territory].armies += n;
-  s.initialArmiesLeft -= n;
-  s.territoryPicked[territory] = YesNo::No;
-  ShowTerritoryNow(game, territory, false);
-  if (s.initialArmiesLeft > 0) {
-    AddMessage(game, PlacementPrompt(s.initialArmiesLeft));
-    return false;
-  }
-  return MoveInitialPlacementOn(game);
 }
 
 bool MoveInitialPlacementOn(Game& game) {

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <string>
+
 namespace korvane {
 
 struct Game;
 struct GameState;
+
+// A capital holds 15 armies once chosen (the one of the deal and 14 more);
+// during the initial placement that count marks a territory as a capital.
+constexpr int kCapitalArmies = 15;
+
+// The initial placement puts at most 3 armies at a time on a territory, and
+// never more than 4 on one (a capital aside).
+constexpr int kInitialArmiesAtATime = 3;
+constexpr int kMostInitialArmiesOnATerritory = 4;
 
 // Initial armies each player places: 20 on World 2, 18 with five players on
 // World and Europe, 21 otherwise.
@@ -25,12 +36,12 @@ bool BeginInitialPlacement(Game& game);
 // Records one computer player's initial placement for playback.
 void QueueComputerSetup(Game& game, int player);
 
-// Handlers of a human click during the initial placement, after the click was
-// accepted on an own territory.
-void ChooseCapital(Game& game, int territory);
-// PlaceInitialArmies is true once the placement is over and the first turn
-// is due.
-bool PlaceInitialArmies(Game& game, int territory);
+// A human's own placement begins once his capital is chosen, or at once
+// without capitals.
+void BeginHumanPlacement(Game& game);
+
+// "Select a territory for initial army placement, available: 21".
+std::string InitialPlacementPrompt(int armiesLeft);
 
 // Moves the placement on once the current human has placed his last army;
 // true once the placement is over and the first turn is due.

@@ -10,8 +10,8 @@ namespace korvane {
 // through untouched.
 enum class YesNo : char { No = 'n', Yes = 'j' };
 
-constexpr YesNo ToYesNo(bool b) {
-  return b ? YesNo::Yes : YesNo::No;
+constexpr YesNo ToYesNo(bool yes) {
+  return yes ? YesNo::Yes : YesNo::No;
 }
 
 enum class MapId { World, Europe, World2 };
@@ -23,15 +23,15 @@ struct MapFlags {
   friend constexpr bool operator==(const MapFlags&, const MapFlags&) = default;
 };
 
-constexpr MapFlags ToMapFlags(MapId m) {
-  return {m == MapId::World, m == MapId::World2};
+constexpr MapFlags ToMapFlags(MapId map) {
+  return {map == MapId::World, map == MapId::World2};
 }
 
 // Both flags set names no map: the caller refuses such input.
-constexpr std::optional<MapId> MapFromFlags(MapFlags f) {
-  if (f.world && f.world2) return std::nullopt;
-  if (f.world) return MapId::World;
-  if (f.world2) return MapId::World2;
+constexpr std::optional<MapId> MapFromFlags(MapFlags flags) {
+  if (flags.world && flags.world2) return std::nullopt;
+  if (flags.world) return MapId::World;
+  if (flags.world2) return MapId::World2;
   return MapId::Europe;
 }
 
@@ -43,19 +43,19 @@ enum class GameKind : std::int32_t {
   ComputersOnly = 5,
 };
 
-constexpr bool IsValidGameKind(std::int32_t v) {
-  return v >= 1 && v <= 5;
+constexpr bool IsValidGameKind(std::int32_t stored) {
+  return stored >= 1 && stored <= 5;
 }
 
 enum class AttackMode { DiceLike, OneForOne };
 
-constexpr char ToStoredChar(AttackMode m) {
-  return m == AttackMode::OneForOne ? 'j' : 'n';
+constexpr char ToStoredChar(AttackMode mode) {
+  return mode == AttackMode::OneForOne ? 'j' : 'n';
 }
 
 // Only 'j' means the deterministic exchange; every other byte reads as dice.
-constexpr AttackMode AttackModeFromChar(char c) {
-  return c == 'j' ? AttackMode::OneForOne : AttackMode::DiceLike;
+constexpr AttackMode AttackModeFromChar(char stored) {
+  return stored == 'j' ? AttackMode::OneForOne : AttackMode::DiceLike;
 }
 
 // In this order in a player's hand and in the draw pile.
@@ -73,8 +73,8 @@ struct SpeedFlags {
   friend constexpr bool operator==(const SpeedFlags&, const SpeedFlags&) = default;
 };
 
-constexpr SpeedFlags ToSpeedFlags(GameSpeed s) {
-  switch (s) {
+constexpr SpeedFlags ToSpeedFlags(GameSpeed speed) {
+  switch (speed) {
     case GameSpeed::Slow:
       return {false, false, false};
     case GameSpeed::Fast:
@@ -87,10 +87,10 @@ constexpr SpeedFlags ToSpeedFlags(GameSpeed s) {
   return {};
 }
 
-constexpr GameSpeed SpeedOf(SpeedFlags f) {
-  if (!f.fast) return GameSpeed::Slow;
-  if (f.fastest) return GameSpeed::Fastest;
-  if (f.veryFast) return GameSpeed::VeryFast;
+constexpr GameSpeed SpeedOf(SpeedFlags flags) {
+  if (!flags.fast) return GameSpeed::Slow;
+  if (flags.fastest) return GameSpeed::Fastest;
+  if (flags.veryFast) return GameSpeed::VeryFast;
   return GameSpeed::Fast;
 }
 

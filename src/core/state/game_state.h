@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/state/attack_margins.h"
 #include "core/state/enums.h"
 #include "core/state/table.h"
 
@@ -48,8 +49,8 @@ struct PlayerSlot {
   PlayerStats stats;
   std::int32_t capitalTerritory = 0;  // 0: none chosen, option off, or fallen
 
-  std::int32_t& Cards(CardKind k) { return cards[static_cast<std::size_t>(k)]; }
-  std::int32_t Cards(CardKind k) const { return cards[static_cast<std::size_t>(k)]; }
+  std::int32_t& Cards(CardKind kind) { return cards[static_cast<std::size_t>(kind)]; }
+  std::int32_t Cards(CardKind kind) const { return cards[static_cast<std::size_t>(kind)]; }
 
   friend constexpr bool operator==(const PlayerSlot&, const PlayerSlot&) = default;
 };
@@ -104,7 +105,7 @@ struct GameState {
   std::int32_t humanCount = 1;   // 2 only in a Hotseat game
   GameKind gameKind = GameKind::SinglePlayer;
   AttackMode attackMode = AttackMode::DiceLike;
-  std::int32_t computerAttackMargin = 2;  // 2 for DiceLike, 3 for OneForOne
+  std::int32_t computerAttackMargin = ComputerAttackMargin(AttackMode::DiceLike);
   bool hiddenTerritories = false;
   bool hidingApplied = false;  // cleared briefly to draw one territory openly
   bool capitalCities = false;
@@ -166,8 +167,8 @@ struct GameState {
 
   bool QuickMode() const { return gameSpeed.fast; }
 
-  std::int32_t& Deck(CardKind k) { return cardDeck[static_cast<std::size_t>(k)]; }
-  std::int32_t Deck(CardKind k) const { return cardDeck[static_cast<std::size_t>(k)]; }
+  std::int32_t& Deck(CardKind kind) { return cardDeck[static_cast<std::size_t>(kind)]; }
+  std::int32_t Deck(CardKind kind) const { return cardDeck[static_cast<std::size_t>(kind)]; }
 
   static Table<std::string, kMaxPlayers> DefaultPlayerNames();
   static Table<YesNo, kMaxTerritories> AllNo();
@@ -176,7 +177,7 @@ struct GameState {
 // The fixed labels of the computer seats: "pc II" .. "pc X" for players 2..10.
 const char* ComputerPlayerName(int player);
 
-// Whether player p is played at this machine: player 1, the own LAN seat, or
+// Whether the player is played at this machine: player 1, the own LAN seat, or
 // player 2 in a game with two humans. Every rule that decides between showing
 // a result at once and recording it for playback asks exactly this.
 bool IsHumanHere(const GameState& state, int player);

@@ -15,13 +15,13 @@ struct Table {
 
   static constexpr int kLast = N;
 
-  constexpr T& operator[](int i) {
-    assert(i >= 0 && i <= N);
-    return items[static_cast<std::size_t>(i)];
+  constexpr T& operator[](int index) {
+    assert(index >= 0 && index <= N);
+    return items[static_cast<std::size_t>(index)];
   }
-  constexpr const T& operator[](int i) const {
-    assert(i >= 0 && i <= N);
-    return items[static_cast<std::size_t>(i)];
+  constexpr const T& operator[](int index) const {
+    assert(index >= 0 && index <= N);
+    return items[static_cast<std::size_t>(index)];
   }
 
   constexpr void Fill(const T& value) { items.fill(value); }

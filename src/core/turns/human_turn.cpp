@@ -3,29 +3,25 @@
 #include "core/game.h"
 #include "core/playback/display.h"
 #include "core/playback/queues.h"
-#include "core/rules/combat.h"
 #include "core/rules/moves.h"
-#include "core/rules/reinforcements.h"
 #include "core/rules/setup.h"
-#include "core/turns/lifecycle.h"
+#include "core/turns/human_turn_parts.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kCapitalArmies = 15;
-
-bool NextToCapital(const Game& game, int t) {
-  const NeighbourList& nb = game.map.adjacency[t];
-  for (int i = 1; i <= kNeighbourSlots && nb[i] != 0; ++i) {
-    if (game.state.territories[nb[i]].armies == kCapitalArmies) return true;
+bool NextToCapital(const Game& game, int territory) {
+  const NeighbourList& neighbours = game.map.adjacency[territory];
+  for (int i = 1; i <= kNeighbourSlots && neighbours[i] != 0; ++i) {
+    if (game.state.territories[neighbours[i]].armies == kCapitalArmies) return true;
   }
   return false;
 }
 
 // Capitals may not touch, unless every own territory touches one already.
-bool CapitalAllowed(const Game& game, int t) {
-  if (!NextToCapital(game, t)) return true;
+bool CapitalAllowed(const Game& game, int territory) {
+  if (!NextToCapital(game, territory)) return true;
   const GameState& s = game.state;
   for (int k = 1; k <= s.territoryCount; ++k) {
     if (s.territories[k].owner == s.currentPlayer && !NextToCapital(game, k)) return false;
@@ -41,24 +37,32 @@ bool Refuse(Game& game) {
 
 }  // namespace
 
-bool AcceptTerritory(Game& game, int t, bool ownWanted) {
+void Unpick(Game& game, int territory) {
+  game.state.territoryPicked[territory] = YesNo::No;
+  DrawTerritory(game, territory, false);
+}
+
+bool AcceptTerritory(Game& game, int territory, bool ownWanted) {
   GameState& s = game.state;
-  const bool own = s.territories[t].owner == s.currentPlayer;
+  const bool own = s.territories[territory].owner == s.currentPlayer;
   if (ownWanted != own) return Refuse(game);
   if (ownWanted) {
     if (s.phase == TurnPhase::InitialPlacement &&
-        (s.territories[t].armies == 4 || s.players[s.currentPlayer].capitalTerritory == t)) {
+        (s.territories[territory].armies == kMostInitialArmiesOnATerritory ||
+         s.players[s.currentPlayer].capitalTerritory == territory)) {
       return Refuse(game);
     }
-    if (s.phase == TurnPhase::CapitalSelection && !CapitalAllowed(game, t)) return Refuse(game);
+    if (s.phase == TurnPhase::CapitalSelection && !CapitalAllowed(game, territory)) {
+      return Refuse(game);
+    }
   }
-  s.selectedTerritory = t;
-  DrawTerritory(game, t, true);
-  s.territoryPicked[t] = YesNo::Yes;
+  s.selectedTerritory = territory;
+  DrawTerritory(game, territory, true);
+  s.territoryPicked[territory] = YesNo::Yes;
   return true;
 }
 
-void OnMapClick(Game& game, const LabelContext& layout, int x, int y) {
+void OnMapClick(Game& game, const LabelContext& layout, int pictureX, int pictureY) {
   GameState& s = game.state;
   if (!game.actions.Empty() || (s.ownSeat >= 1 && s.currentPlayer != s.ownSeat)) {
     game.UI().Beep();
@@ -68,56 +72,47 @@ void OnMapClick(Game& game, const LabelContext& layout, int x, int y) {
     if (!s.gameWon) game.UI().Beep();  // a won game stays quiet
     return;
   }
-  LabelContext ctx = layout;
-  ctx.map = s.currentMap;
-  OnTerritoryClick(game, HitTest(ctx, s.territoryCount, x, y));
+  LabelContext context = layout;
+  context.map = s.currentMap;
+  OnTerritoryClick(game, HitTest(context, s.territoryCount, pictureX, pictureY));
 }
 
-void OnTerritoryClick(Game& game, int t) {
+void OnTerritoryClick(Game& game, int territory) {
   GameState& s = game.state;
-  if (t <= 0 || t > s.territoryCount) return;
-  const bool own_wanted = s.phase != TurnPhase::AttackTo;
-  if (!AcceptTerritory(game, t, own_wanted)) return;
+  if (territory <= 0 || territory > s.territoryCount) return;
+  const bool ownWanted = s.phase != TurnPhase::AttackTo;
+  if (!AcceptTerritory(game, territory, ownWanted)) return;
   switch (s.phase) {
     case TurnPhase::CapitalSelection:
-      ChooseCapital(game, t);
+      OnCapitalClick(game, territory);
       break;
     case TurnPhase::InitialPlacement:
-      if (PlaceInitialArmies(game, t)) StartFirstTurn(game);
+      OnInitialArmiesClick(game, territory);
       break;
     case TurnPhase::ContinentArmies:
-      OnContinentArmiesClick(game, t);
+      OnContinentArmiesClick(game, territory);
       break;
     case TurnPhase::TerritoryArmies:
-      OnTerritoryArmiesClick(game, t);
+      OnTerritoryArmiesClick(game, territory);
       break;
     case TurnPhase::CardArmies:
-      OnCardArmiesClick(game, t);
+      OnCardArmiesClick(game, territory);
       break;
     case TurnPhase::AttackFrom:
-      OnAttackFromClick(game, t);
+      OnAttackFromClick(game, territory);
       break;
     case TurnPhase::AttackTo:
-      OnAttackToClick(game, t);
+      OnAttackToClick(game, territory);
       break;
     case TurnPhase::MoveFrom:
-      OnMoveFromClick(game, t);
+      OnMoveFromClick(game, territory);
       break;
     case TurnPhase::MoveTo:
-      OnMoveToClick(game, t);
+      OnMoveToClick(game, territory);
       break;
     case TurnPhase::None:
       break;
   }
-}
-
-void OnAttackCommand(Game& game) {
-  GameState& s = game.state;
-  s.phase = TurnPhase::AttackFrom;
-  s.commands.cards = s.commands.move = s.commands.add = s.commands.attack = false;
-  s.commands.cancel = true;
-  s.commands.save = s.commands.saveAs = false;
-  AddMessage(game, "Attack from ?");
 }
 
 void OnCancelCommand(Game& game) {
@@ -141,7 +136,7 @@ void OnCancelCommand(Game& game) {
     case TurnPhase::MoveTo:
       c.move = true;
       c.nextPlayer = true;
-      if (s.moveArmiesLeft == 7) {
+      if (s.moveArmiesLeft == kArmiesMovedPerTurn) {  // nothing moved yet
         TurnCheck(game);
         if (s.canAttack == CanAttack::Yes) c.attack = true;
       }

@@ -12,6 +12,7 @@
 #include "core/rules/player_labels.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/setup.h"
+#include "core/turns/human_turn.h"
 
 namespace korvane {
 
@@ -81,8 +82,8 @@ void StartHumanTurn(Game& game) {
 
   if (s.resumedTurn == YesNo::No) {
     const bool continent = StartContinentArmies(game);
-    const bool must_trade = CheckMustTrade(game, continent);
-    if (continent || must_trade) return;
+    const bool mustTrade = CheckMustTrade(game, continent);
+    if (continent || mustTrade) return;
   }
 
   s.resumedTurn = YesNo::No;

@@ -6,6 +6,7 @@
 #include "core/maps/map_selection.h"
 #include "core/platform/text.h"
 #include "core/rules/setup.h"
+#include "core/state/attack_margins.h"
 #include "core/turns/game_file_name.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/timer_tick.h"
@@ -46,6 +47,30 @@ std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) 
   }
 }
 
+// Computers only: the map is all there is to choose; they play one for one
+// at the quick speed.
+Step SetUpComputersOnly(Game& game) {
+  GameState& s = game.state;
+  NewGameDialogs& d = game.dialogs;
+  const std::optional<int> map = game.UI().AskMap(d.map);
+  if (!map) return Step::Restart;
+  d.map = *map;
+  const MapId m = MapOfChoice(*map);
+  s.playerCount = m == MapId::World2 ? 10 : 5;
+  s.gameKind = GameKind::ComputersOnly;
+  s.attackMode = AttackMode::OneForOne;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
+  s.hiddenTerritories = s.hidingApplied = false;
+  s.capitalCities = false;
+  s.playerNames[1] = "      ";
+  NameComputers(s, 2, s.playerCount);
+  s.humanCount = 1;
+  UseMap(game, m);
+  DealTerritories(game);
+  s.gameSpeed.fast = true;
+  return Step::Done;
+}
+
 // A `given` kind (0 or more) answered the players dialog already, while a
 // game without humans still ran.
 Step ChooseKindAndOptions(Game& game, int given) {
@@ -56,34 +81,16 @@ Step ChooseKindAndOptions(Game& game, int given) {
   if (!kind) return Step::Leave;
   d.kind = *kind;
 
-  if (*kind == 2) {
-    const std::optional<int> map = game.UI().AskMap(d.map);
-    if (!map) return Step::Restart;
-    d.map = *map;
-    const MapId m = MapOfChoice(*map);
-    s.playerCount = m == MapId::World2 ? 10 : 5;
-    s.gameKind = GameKind::ComputersOnly;
-    s.attackMode = AttackMode::OneForOne;
-    s.computerAttackMargin = 3;
-    s.hiddenTerritories = s.hidingApplied = false;
-    s.capitalCities = false;
-    s.playerNames[1] = "      ";
-    NameComputers(s, 2, s.playerCount);
-    s.humanCount = 1;
-    UseMap(game, m);
-    DealTerritories(game);
-    s.gameSpeed.fast = true;
-    return Step::Done;
-  }
-  if (*kind == 4) {
+  if (*kind == game_kind_row::kComputersOnly) return SetUpComputersOnly(game);
+  if (*kind == game_kind_row::kLanJoin) {
     s.gameKind = GameKind::LanJoin;
     s.humanCount = 1;
     return Step::Done;
   }
 
-  s.gameKind = *kind == 1   ? GameKind::Hotseat
-               : *kind == 3 ? GameKind::LanHost
-                            : GameKind::SinglePlayer;
+  s.gameKind = *kind == game_kind_row::kHotseat   ? GameKind::Hotseat
+               : *kind == game_kind_row::kLanHost ? GameKind::LanHost
+                                                  : GameKind::SinglePlayer;
   const std::optional<GameOptionsChoice> options =
       game.UI().AskGameOptions(d.options, s.gameKind == GameKind::LanHost);
   if (!options) return Step::Restart;
@@ -94,7 +101,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
   // left from an earlier local game must not carry over unseen.
   s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
   s.capitalCities = options->capitals;
-  s.computerAttackMargin = s.attackMode == AttackMode::OneForOne ? 3 : 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
 
   switch (s.gameKind) {
     case GameKind::SinglePlayer: {
@@ -137,7 +144,7 @@ void ResetGame(Game& game) {
   s.currentPlayer = 0;
   s.setupRound = 0;
   s.attackMode = AttackMode::DiceLike;
-  s.computerAttackMargin = 2;
+  s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   s.hiddenTerritories = s.hidingApplied = false;
   s.capitalCities = false;
   s.gameSpeed.fastest = false;

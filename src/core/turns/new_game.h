@@ -5,6 +5,17 @@ namespace korvane {
 struct Game;
 struct GameState;
 
+// The rows of the game-kind choice of New Game, in the order the dialog
+// lists them: the row is what Ui::AskGameKind answers and what
+// NewGameDialogs::kind remembers.
+namespace game_kind_row {
+constexpr int kSinglePlayer = 0;
+constexpr int kHotseat = 1;  // two humans and two computers
+constexpr int kComputersOnly = 2;
+constexpr int kLanHost = 3;
+constexpr int kLanJoin = 4;
+}  // namespace game_kind_row
+
 // The start state of the program and of every new game after a finished one.
 void ResetGame(Game& game);
 

@@ -42,38 +42,40 @@ void PlayAction(Game& game, const QueuedAction& e) {
   if (game.lan) game.lan->EntryStarting(game, true, e);
   switch (static_cast<ActionKind>(e.kind)) {
     case ActionKind::Territory: {
-      const int t = e.args[1];
-      s.displayTable[t] = {e.args[3], e.args[2]};
-      DrawTerritoryOpenly(game, t, e.args[4] == 1);
+      s.displayTable[e.Territory()] = {e.ShownOwner(), e.ShownArmies()};
+      DrawTerritoryOpenly(game, e.Territory(), e.Highlighted());
       break;
     }
     case ActionKind::StatusText:
       SetStatusText(game, e.text);
       break;
     case ActionKind::OpenCardWindow:
-      game.exchange = {{e.args[1], e.args[2], e.args[3], e.args[4]}, e.args[5], e.args[6]};
+      game.exchange = {{e.CardsGivenUp(CardKind::Artillery), e.CardsGivenUp(CardKind::Infantry),
+                        e.CardsGivenUp(CardKind::Cavalry), e.CardsGivenUp(CardKind::Wild)},
+                       e.ArmiesReceived(),
+                       e.Trader()};
       game.UI().OpenCardWindow(game.exchange);
       break;
     case ActionKind::CloseCardWindow:
       game.UI().CloseCardWindow();
       break;
     case ActionKind::HighlightContinent:
-      DrawMembers(game, e.args[1], true);
+      DrawMembers(game, e.Continent(), true);
       break;
     case ActionKind::UnhighlightContinent:
-      DrawMembers(game, e.args[1], false);
+      DrawMembers(game, e.Continent(), false);
       break;
     case ActionKind::CurrentPlayer: {
       // The panel shows the player as current; the game's turn stays as it is.
       const int current = s.currentPlayer;
-      s.currentPlayer = e.args[1];
+      s.currentPlayer = e.Player();
       game.UI().RepaintStatusPanel();
       s.currentPlayer = current;
       break;
     }
     case ActionKind::ComputerPlacement: {
       const int current = s.currentPlayer;
-      s.currentPlayer = e.args[1];
+      s.currentPlayer = e.Player();
       PlaceComputerInitialArmies(game);
       s.currentPlayer = current;
       break;
@@ -83,10 +85,10 @@ void PlayAction(Game& game, const QueuedAction& e) {
       EndOfGameShown(game);
       break;
     case ActionKind::UnhighlightOwnArmies:
-      DrawOwnArmies(game, e.args[1], false);
+      DrawOwnArmies(game, e.Player(), false);
       break;
     case ActionKind::HighlightOwnArmies:
-      DrawOwnArmies(game, e.args[1], true);
+      DrawOwnArmies(game, e.Player(), true);
       break;
     case ActionKind::Pause:
       break;
@@ -112,16 +114,16 @@ void PlayMessage(Game& game, const QueuedAction& e) {
       SetStatusText(game, e.text);
       break;
     case MessageKind::MarkContinent:
-      MarkMembers(game, e.args[1], true);
+      MarkMembers(game, e.Continent(), true);
       break;
     case MessageKind::UnmarkContinent:
-      MarkMembers(game, e.args[1], false);
+      MarkMembers(game, e.Continent(), false);
       break;
     case MessageKind::TurnCommands:
-      s.commands.attack = e.args[1] == 1;
+      s.commands.attack = e.AttackPossible();
       if (s.attackedThisTurn) {
         TurnCheck(game);
-        s.moveArmiesLeft = s.canMove == YesNo::Yes ? 7 : 0;
+        s.moveArmiesLeft = s.canMove == YesNo::Yes ? kArmiesMovedPerTurn : 0;
         s.commands.move = s.canMove == YesNo::Yes;
         s.commands.nextPlayer = true;
       } else {
@@ -132,12 +134,12 @@ void PlayMessage(Game& game, const QueuedAction& e) {
       RunComputersUntilHuman(game);
       break;
     case MessageKind::UnmarkTerritory:
-      s.territoryPicked[e.args[1]] = YesNo::No;
-      DrawTerritory(game, e.args[1], false);
+      s.territoryPicked[e.Territory()] = YesNo::No;
+      DrawTerritory(game, e.Territory(), false);
       break;
     case MessageKind::MarkTerritory:
-      s.territoryPicked[e.args[1]] = YesNo::Yes;
-      DrawTerritory(game, e.args[1], true);
+      s.territoryPicked[e.Territory()] = YesNo::Yes;
+      DrawTerritory(game, e.Territory(), true);
       break;
     case MessageKind::EndOfGame:
       EndOfGameShown(game);

@@ -1,6 +1,7 @@
 #include "core/window_model/card_views.h"
 
 #include "core/game.h"
+#include "core/turns/human_turn.h"
 #include "core/window_model/player_colours.h"
 
 namespace korvane {
@@ -92,7 +93,7 @@ CardWindowView CardWindowOf(const GameState& s, const CardExchange& e,
   return v;
 }
 
-void OnCardsCommand(Game& game) {
+void OpenTradeDialog(Game& game) {
   const PlayerSlot& me = game.state.players[game.state.currentPlayer];
   const TradeView view =
       TradeViewOf(GenerateTradeOptions(me.Cards(CardKind::Artillery), me.Cards(CardKind::Infantry),
@@ -102,9 +103,9 @@ void OnCardsCommand(Game& game) {
   const std::optional<int> choice = game.UI().AskTradeChoice(view, initial);
   if (choice && *choice >= 0 && *choice < static_cast<int>(view.rows.size())) {
     remembered = *choice;
-    CardsCommand(game, choice);
+    OnCardsCommand(game, choice);
   } else {
-    CardsCommand(game, std::nullopt);
+    OnCardsCommand(game, std::nullopt);
   }
 }
 

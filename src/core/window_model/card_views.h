@@ -53,9 +53,9 @@ struct CardWindowView {
 CardWindowView CardWindowOf(const GameState& state, const CardExchange& exchange,
                             const PlayerColourSet& colours);
 
-// The Cards turn command: the trade dialog opens on the last confirmed row,
-// then the trade is carried out.
-void OnCardsCommand(Game& game);
+// The Cards turn command's dialog: it opens on the last confirmed row, and
+// the row picked goes to OnCardsCommand of the human turn.
+void OpenTradeDialog(Game& game);
 
 // The Cards menu command.
 void ShowCardsOverview(Game& game, const PlayerColourSet& colours);

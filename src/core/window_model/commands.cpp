@@ -7,8 +7,6 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/playback/queues.h"
-#include "core/rules/moves.h"
-#include "core/rules/reinforcements.h"
 #include "core/turns/human_turn.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
@@ -127,12 +125,39 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
   return {};
 }
 
-bool OnCommand(Game& game, CommandContext& context, CommandId id) {
-  if (!StatusOf(game, context, id).enabled) return true;
-  GameState& s = game.state;
+namespace {
+
+// The turn commands of the human at this machine.
+void RunTurnCommand(Game& game, CommandId id) {
+  switch (id) {
+    case CommandId::Cancel:
+      OnCancelCommand(game);
+      break;
+    case CommandId::Cards:
+      OpenTradeDialog(game);
+      break;
+    case CommandId::Move:
+      OnMoveCommand(game);
+      break;
+    case CommandId::Add:
+      OnAddCommand(game);
+      break;
+    case CommandId::Attack:
+      OnAttackCommand(game);
+      break;
+    case CommandId::NextPlayer:
+      EndTurn(game);
+      break;
+    default:
+      break;
+  }
+}
+
+// New Game, the game files and the scores list.
+void RunGameCommand(Game& game, CommandContext& context, CommandId id) {
   switch (id) {
     case CommandId::NewGame:
-      context.lanStartDue = NewGame(game) && IsLanGame(s);
+      context.lanStartDue = NewGame(game) && IsLanGame(game.state);
       break;
     case CommandId::Open:
       if (context.settings) OpenGame(game, game.files, *context.settings);
@@ -148,24 +173,14 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::Scores:
       ShowScores(game, context.scoresBrowser, context.scores->table());
       break;
-    case CommandId::Cancel:
-      OnCancelCommand(game);
+    default:
       break;
-    case CommandId::Cards:
-      OnCardsCommand(game);
-      break;
-    case CommandId::Move:
-      StartMoveCommand(game);
-      break;
-    case CommandId::Add:
-      StartAddCommand(game);
-      break;
-    case CommandId::Attack:
-      OnAttackCommand(game);
-      break;
-    case CommandId::NextPlayer:
-      EndTurn(game);
-      break;
+  }
+}
+
+// The speed, the look of the map and the map itself, kept in the settings.
+void RunSettingsCommand(Game& game, CommandContext& context, CommandId id) {
+  switch (id) {
     case CommandId::SpeedSlow:
       ChooseSpeed(game, context, GameSpeed::Slow);
       break;
@@ -189,16 +204,6 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::Colours:
       ColoursCommand(game, *context.settings);
       break;
-    case CommandId::CardsOverview:
-      ShowCardsOverview(
-          game, context.settings ? context.settings->values.playerColours : DefaultPlayerColours());
-      break;
-    case CommandId::HelpTopics:
-      game.UI().ShowHelp();
-      break;
-    case CommandId::About:
-      game.UI().ShowAbout();
-      break;
     case CommandId::ScreenLarge:
       ChooseLayout(game, context, ScreenLayout::Large);
       break;
@@ -213,6 +218,55 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
       break;
     case CommandId::MapWorld2:
       ChooseMap(game, MapId::World2);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool OnCommand(Game& game, CommandContext& context, CommandId id) {
+  if (!StatusOf(game, context, id).enabled) return true;
+  switch (id) {
+    case CommandId::Cancel:
+    case CommandId::Cards:
+    case CommandId::Move:
+    case CommandId::Add:
+    case CommandId::Attack:
+    case CommandId::NextPlayer:
+      RunTurnCommand(game, id);
+      break;
+    case CommandId::NewGame:
+    case CommandId::Open:
+    case CommandId::Save:
+    case CommandId::SaveAs:
+    case CommandId::Scores:
+      RunGameCommand(game, context, id);
+      break;
+    case CommandId::SpeedSlow:
+    case CommandId::SpeedFast:
+    case CommandId::SpeedVeryFast:
+    case CommandId::SpeedFastest:
+    case CommandId::Smilies:
+    case CommandId::SolidBackground:
+    case CommandId::Colours:
+    case CommandId::ScreenLarge:
+    case CommandId::ScreenSmall:
+    case CommandId::MapWorld:
+    case CommandId::MapEurope:
+    case CommandId::MapWorld2:
+      RunSettingsCommand(game, context, id);
+      break;
+    case CommandId::CardsOverview:
+      ShowCardsOverview(
+          game, context.settings ? context.settings->values.playerColours : DefaultPlayerColours());
+      break;
+    case CommandId::HelpTopics:
+      game.UI().ShowHelp();
+      break;
+    case CommandId::About:
+      game.UI().ShowAbout();
       break;
     case CommandId::Exit:
       return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 
 #include "core/maps/label_layout.h"
@@ -13,36 +12,35 @@ struct Settings;
 struct SettingsFile;
 class ScoresFile;
 
-// Every command of the menus, toolbars and the right-click menu, numbered as
-// the menu resource numbers them.
-enum class CommandId : std::int32_t {
-  NewGame = 153,
-  Open = 154,
-  Save = 155,
-  SaveAs = 156,
-  Exit = 57665,
-  Scores = 147,
-  CardsOverview = 148,
-  Colours = 149,
-  Smilies = 150,
-  SpeedSlow = 151,
-  SpeedFast = 152,
-  SpeedVeryFast = 32785,
-  SpeedFastest = 32786,
-  SolidBackground = 32779,
-  ScreenSmall = 32788,
-  ScreenLarge = 32789,
-  MapWorld = 177,
-  MapEurope = 178,
-  MapWorld2 = 32783,
-  HelpTopics = 57667,
-  About = 57664,
-  Cancel = 157,
-  Cards = 158,
-  Move = 159,
-  Add = 160,
-  Attack = 161,
-  NextPlayer = 162,
+// Every command of the menus, toolbars and the right-click menu.
+enum class CommandId {
+  NewGame,
+  Open,
+  Save,
+  SaveAs,
+  Exit,
+  Scores,
+  CardsOverview,
+  Colours,
+  Smilies,
+  SpeedSlow,
+  SpeedFast,
+  SpeedVeryFast,
+  SpeedFastest,
+  SolidBackground,
+  ScreenSmall,
+  ScreenLarge,
+  MapWorld,
+  MapEurope,
+  MapWorld2,
+  HelpTopics,
+  About,
+  Cancel,
+  Cards,
+  Move,
+  Add,
+  Attack,
+  NextPlayer,
 };
 
 // What the window may show of a command: its item enabled, its check mark.

@@ -4,7 +4,7 @@
 #include "core/net/lan_conversation.h"
 #include "core/net/lan_texts.h"
 #include "core/playback/display.h"
-#include "core/window_model/lan_window.h"
+#include "core/window_model/lan_prompts.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
-#include "core/turns/status_panes.h"
+#include "core/window_model/status_panes.h"
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
 

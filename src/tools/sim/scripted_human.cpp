@@ -152,7 +152,7 @@ bool ScriptedHuman::Act(Game& game) {
   }
   CommandState& c = s.commands;
   if (c.cards && (s.mustTradeCards != 0 || s.cardsTradable == YesNo::Yes)) {
-    CardsCommand(game, 0);
+    OnCardsCommand(game, 0);
     return true;
   }
   // Up to three attacks with a clear majority, else the reinforcements.
@@ -161,7 +161,7 @@ bool ScriptedHuman::Act(Game& game) {
     return true;
   }
   if (c.add && !s.attackedThisTurn) {
-    StartAddCommand(game);
+    OnAddCommand(game);
     return true;
   }
   if (NextPlayerEnabled(game)) {

@@ -92,7 +92,7 @@ std::uint64_t Signature() {
         game.clock = &clock;
         DealSelfPlayGame(game, map, map == MapId::World2 ? 10 : 5, seed, capitals);
         game.state.attackMode = attack;
-        game.state.computerAttackMargin = attack == AttackMode::OneForOne ? 3 : 2;
+        game.state.computerAttackMargin = ComputerAttackMargin(attack);
         for (int turn = 0; turn < kSignatureTurns && PlaySelfPlayTurn(game, &hash); ++turn) {
         }
         ++seed;

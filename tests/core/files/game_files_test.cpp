@@ -116,7 +116,7 @@ TEST_F(GameFilesTest, SaveAsThatCannotWriteLosesNothing) {
   SetUpGameInProgress(game, 3);
   const std::string before = SavedWorldGame("old.Korsv");
   files = {before, true, false};
-  const std::vector<std::uint8_t> old_bytes = ReadBytes(before);
+  const std::vector<std::uint8_t> oldBytes = ReadBytes(before);
 
   ui.fileAnswers.push_back(Path("no-such-folder/new.Korsv"));
   SaveGameAs(game, files, settings);
@@ -129,7 +129,7 @@ TEST_F(GameFilesTest, SaveAsThatCannotWriteLosesNothing) {
   ui.fileAnswers.push_back(std::nullopt);  // Cancel
   SaveGameAs(game, files, settings);
   EXPECT_EQ(files.gameFileName, before);
-  EXPECT_EQ(ReadBytes(before), old_bytes);
+  EXPECT_EQ(ReadBytes(before), oldBytes);
 }
 
 TEST_F(GameFilesTest, OpenAndContinueResumesTheHumanTurn) {
@@ -241,7 +241,7 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
   WriteBytes(Path("long.Korsv"), std::vector<std::uint8_t>(5000, 0));
   std::filesystem::create_directory(Path("folder.Korsv"));
   const SaveImage before = FillSaveImage(game.state);
-  const std::string last_path = settings.values.lastFilePath;
+  const std::string lastPath = settings.values.lastFilePath;
 
   for (const char* name :
        {"damaged.Korsv", "short.Korsv", "long.Korsv", "folder.Korsv", "missing.Korsv"}) {
@@ -253,7 +253,7 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
     EXPECT_EQ(game.state.currentMap, MapId::Europe) << name;
     EXPECT_EQ(FillSaveImage(game.state), before) << name;
     EXPECT_FALSE(files.gameFileLoaded);
-    EXPECT_EQ(settings.values.lastFilePath, last_path);
+    EXPECT_EQ(settings.values.lastFilePath, lastPath);
   }
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_EQ(ui.errors[0], "Cannot open " + Path("missing.Korsv") + ": the file does not exist.");

@@ -105,9 +105,9 @@ TEST_F(ScoresFileTest, WinsOfTwoProcessesAtOnceAreAllKept) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      FakeUi own_ui;
-      FakeClock own_clock;
-      ScoresFile own(path, own_ui, own_clock);
+      FakeUi ownUi;
+      FakeClock ownClock;
+      ScoresFile own(path, ownUi, ownClock);
       GameState s;
       s.currentMap = map;
       bool all = true;
@@ -121,7 +121,7 @@ TEST_F(ScoresFileTest, WinsOfTwoProcessesAtOnceAreAllKept) {
           all = own.RecordScore(s, "Child", players, mode, 1 + round) && all;
         }
       }
-      _exit(all && own_ui.errors.empty() ? 0 : 1);
+      _exit(all && ownUi.errors.empty() ? 0 : 1);
     }
     children.push_back(child);
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/net/lan_texts.h"
-#include "core/rules/cards.h"
+#include "core/turns/human_turn.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/timer_tick.h"
 #include "support/lan_table.h"
@@ -191,7 +191,7 @@ TEST(LanCards, AJoinersTradeShowsOnEveryMachine) {
   s.players[2].cards = {2, 0, 0, 1};  // two artillery and a wild, from the pile
   s.Deck(CardKind::Artillery) -= 2;
   s.Deck(CardKind::Wild) -= 1;
-  CardsCommand(j2.game, 0);
+  OnCardsCommand(j2.game, 0);
   table.net.DeliverAll();
   const CardExchange shown = j2.game.exchange;
   EXPECT_EQ(shown.player, 2);

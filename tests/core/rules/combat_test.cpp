@@ -2,7 +2,6 @@
 
 #include "core/rules/combat.h"
 #include "core/rules/continents.h"
-#include "core/turns/human_turn.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -51,13 +50,13 @@ TEST_F(Attack, OneForOne) {
 
 TEST_F(Attack, ConquestMovesCountsAndArmyTotals) {
   Setup(AttackMode::OneForOne, 7, 5);
-  const int a_before = g.state.players[2].armyCount, d_before = g.state.players[3].armyCount;
+  const int aBefore = g.state.players[2].armyCount, dBefore = g.state.players[3].armyCount;
   YesNo card = YesNo::Yes;
   ResolveAttack(g.game, 1, 6, 2, card);
   EXPECT_EQ(g.state.players[2].territoryCountOwned, 2);
   EXPECT_EQ(g.state.players[3].territoryCountOwned, 40);
-  EXPECT_EQ(g.state.players[2].armyCount, a_before + 1 - 6);
-  EXPECT_EQ(g.state.players[3].armyCount, d_before - 5);
+  EXPECT_EQ(g.state.players[2].armyCount, aBefore + 1 - 6);
+  EXPECT_EQ(g.state.players[3].armyCount, dBefore - 5);
   EXPECT_EQ(g.state.players[2].stats.battlesWon, 1);
   EXPECT_EQ(g.state.players[3].stats.battlesLost, 1);
   // A computer's attack is recorded, not drawn.
@@ -126,7 +125,7 @@ TEST_F(Attack, ContinentBonusFollowsGainsAndBreaks) {
   // The gain is shown to the watchers.
   int highlights = 0;
   for (const QueuedAction& e : g.game.actions.entries) {
-    highlights += e.kind == static_cast<int>(ActionKind::HighlightContinent) && e.args[1] == 2;
+    highlights += e.kind == static_cast<int>(ActionKind::HighlightContinent) && e.Continent() == 2;
   }
   EXPECT_EQ(highlights, 1);
 }
@@ -159,14 +158,14 @@ TEST_F(Attack, TakingTheCapitalTakesTheBoardAndEndsTheGame) {
   EXPECT_EQ(scores.wins, 1);
   EXPECT_EQ(scores.winner, 2);
   EXPECT_EQ(card, YesNo::No);  // the game ended: no card is drawn
-  int won_texts = 0;
-  bool end_before_texts = false;
+  int wonTexts = 0;
+  bool endBeforeTexts = false;
   for (const QueuedAction& e : g.game.actions.entries) {
-    if (e.kind == static_cast<int>(ActionKind::EndOfGame)) end_before_texts = won_texts == 0;
-    won_texts += e.text == "pc II has won the game ! , 15 losses. ";
+    if (e.kind == static_cast<int>(ActionKind::EndOfGame)) endBeforeTexts = wonTexts == 0;
+    wonTexts += e.text == "pc II has won the game ! , 15 losses. ";
   }
-  EXPECT_EQ(won_texts, 3);
-  EXPECT_TRUE(end_before_texts);
+  EXPECT_EQ(wonTexts, 3);
+  EXPECT_TRUE(endBeforeTexts);
 }
 
 TEST_F(Attack, CardOncePerTurnAndTheTexts) {
@@ -214,41 +213,6 @@ TEST(CardDraw, AnEmptyPileEarnsNothing) {
   for (const QueuedAction& e : g.game.actions.entries) {
     EXPECT_EQ(e.text.find("earned"), std::string::npos);
   }
-}
-
-// The human (player 1) attacks by clicks on the World.
-TEST(HumanAttack, ClicksPromptAndOccupy) {
-  TestGame g;
-  g.Board(3, 3, {{1, {1, 8}}, {4, {1, 1}}, {2, {3, 2}}});
-  g.state.attackMode = AttackMode::OneForOne;
-  g.state.currentPlayer = 1;
-  g.state.humanNameOne = "Ann";
-  g.state.phase = TurnPhase::AttackFrom;
-
-  OnTerritoryClick(g.game, 4);  // a single army cannot attack
-  EXPECT_EQ(g.ui.beeps, 1);
-  EXPECT_EQ(g.state.phase, TurnPhase::AttackFrom);
-  OnTerritoryClick(g.game, 1);
-  EXPECT_EQ(g.state.phase, TurnPhase::AttackTo);
-  OnTerritoryClick(g.game, 3);  // not a neighbour of Alaska
-  EXPECT_EQ(g.ui.beeps, 2);
-
-  g.ui.AnswerArmies({5, 3});  // attack with 5, then move 3 in
-  OnTerritoryClick(g.game, 2);
-  EXPECT_EQ(g.ui.armyLists[0].front(), "7");
-  EXPECT_EQ(g.state.territories[2].owner, 1);
-  EXPECT_EQ(g.state.territories[2].armies, 4);
-  EXPECT_EQ(g.state.territories[1].armies, 8 - 2 - 1 - 3);
-  EXPECT_EQ(g.state.displayTable[2], (TerritoryState{1, 4}));
-  EXPECT_EQ(g.state.cardEarnedThisTurn, YesNo::Yes);
-  EXPECT_TRUE(g.state.commands.nextPlayer);
-  EXPECT_EQ(g.state.moveArmiesLeft, 7);
-  EXPECT_EQ(g.state.phase, TurnPhase::AttackFrom);
-  std::vector<std::string> texts;
-  for (const QueuedAction& e : g.game.messages.entries) texts.push_back(e.text);
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[texts.size() - 2].rfind("You have earned a card : ", 0), 0u);
-  EXPECT_EQ(texts.back(), "Attack from ? or press Move/Next.");
 }
 
 }  // namespace

@@ -230,35 +230,35 @@ TEST(InitialPlacement, OrderFromEveryStart) {
     g.random.script = {c.start};
     std::vector<std::string> order;
     std::size_t seen = 0;
-    const auto note_computers = [&] {
+    const auto noteComputers = [&] {
       for (; seen < g.game.actions.entries.size(); ++seen) {
         const QueuedAction& e = g.game.actions.entries[seen];
         if (e.kind == static_cast<int>(ActionKind::ComputerPlacement)) {
-          order.push_back("c" + std::to_string(e.args[1]));
+          order.push_back("c" + std::to_string(e.Player()));
         }
       }
     };
     StartInitialPlacement(g.game);
     for (int guard = 0; g.state.phase == TurnPhase::InitialPlacement && guard < 10; ++guard) {
-      note_computers();
+      noteComputers();
       order.push_back("h" + std::to_string(g.state.currentPlayer));
       EXPECT_EQ(g.state.initialArmiesLeft, 21);
       g.state.initialArmiesLeft = 0;
       AdvanceInitialPlacement(g.game);
     }
-    note_computers();
+    noteComputers();
     order.push_back("turn " + std::to_string(g.state.currentPlayer));
     EXPECT_EQ(order, c.order);
     EXPECT_EQ(g.state.phase, TurnPhase::None);
     EXPECT_EQ(g.state.setupRound, c.players + 1);
     // A human to start has his turn begun; a computer's turn is ended at once.
     const bool human = IsHumanHere(g.state, g.state.currentPlayer);
-    bool turn_commands = false, computers = false;
+    bool turnCommands = false, computers = false;
     for (const QueuedAction& e : g.game.messages.entries) {
-      turn_commands |= e.kind == static_cast<int>(MessageKind::TurnCommands);
+      turnCommands |= e.kind == static_cast<int>(MessageKind::TurnCommands);
       computers |= e.kind == static_cast<int>(MessageKind::ComputersTurns);
     }
-    EXPECT_EQ(turn_commands, human);
+    EXPECT_EQ(turnCommands, human);
     EXPECT_EQ(computers, !human);
   }
 }
@@ -271,12 +271,12 @@ TEST(InitialPlacement, ComputerPlacementRunsWhenPlayedBack) {
   StartInitialPlacement(g.game);
   const int before = g.state.players[2].armyCount;
   g.PlayOut();
-  int on_board = 0;
+  int onBoard = 0;
   for (int t = 1; t <= 42; ++t) {
-    if (g.state.territories[t].owner == 2) on_board += g.state.territories[t].armies;
+    if (g.state.territories[t].owner == 2) onBoard += g.state.territories[t].armies;
   }
-  EXPECT_GT(on_board, 14);
-  EXPECT_LE(on_board, 14 + 21);
+  EXPECT_GT(onBoard, 14);
+  EXPECT_LE(onBoard, 14 + 21);
   EXPECT_EQ(g.state.players[2].armyCount, before);  // the preset already counts them
   EXPECT_EQ(g.state.currentPlayer, 1);
 }

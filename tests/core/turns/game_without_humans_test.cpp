@@ -42,7 +42,7 @@ struct GameWithoutHumans : ::testing::TestWithParam<NoHumans> {
     g.game.scores = &scores;
     ResetGame(g.game);
     if (GetParam() == NoHumans::ComputersOnly) {
-      g.ui.kindAnswers = {2};
+      g.ui.kindAnswers = {game_kind_row::kComputersOnly};
       g.ui.mapAnswers = {0};
       ASSERT_TRUE(NewGame(g.game));
     } else {
@@ -68,7 +68,7 @@ struct GameWithoutHumans : ::testing::TestWithParam<NoHumans> {
 
   // The players dialog of a single-player game, answered to the end.
   void AnswerSinglePlayerDialogs() {
-    g.ui.kindAnswers = {0};
+    g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
     g.ui.optionAnswers = {GameOptionsChoice{}};
     g.ui.computerAnswers = {0};
     g.ui.nameAnswers = {"Ann"};
@@ -139,7 +139,7 @@ TEST_P(GameWithoutHumans, NewGameEndsItOnceThePlayersDialogIsConfirmed) {
 // Cancel at a later dialog goes back to the players dialog; the old game has
 // ended by then, so a Cancel there leaves no game and New and Open enabled.
 TEST_P(GameWithoutHumans, ALaterCancelFindsTheGameEnded) {
-  g.ui.kindAnswers = {0, std::nullopt};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer, std::nullopt};
   g.ui.optionAnswers = {std::nullopt};
   EXPECT_FALSE(NewGame(g.game));
   EXPECT_EQ(g.state.currentPlayer, 0);
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GameWithoutHumans,
 TEST(GameWithHumans, NewAndOpenStayDisabled) {
   TestGame g;
   ResetGame(g.game);
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{}};
   g.ui.computerAnswers = {0};
   g.ui.nameAnswers = {"Ann"};

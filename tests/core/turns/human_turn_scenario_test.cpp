@@ -26,7 +26,7 @@ struct FirstTurn : ::testing::Test {
 
 TEST_F(FirstTurn, PlacementContinentArmiesAttackMoveAndNext) {
   ResetGame(g.game);
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{0, 1, false, false}};
   g.ui.computerAnswers = {0};
   g.ui.nameAnswers = {"Ann"};
@@ -88,7 +88,7 @@ TEST_F(FirstTurn, PlacementContinentArmiesAttackMoveAndNext) {
 
   // Move: one army back along the same border.
   if (c.move) {
-    StartMoveCommand(g.game);
+    OnMoveCommand(g.game);
     EXPECT_FALSE(c.attack);
     Click(to);
     g.ui.AnswerArmies({1});

@@ -13,7 +13,7 @@ struct NewGameFlow : ::testing::Test {
 };
 
 TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{1, 1, true, false}};
   g.ui.computerAnswers = {2};
   g.ui.nameAnswers = {" Bob", "9lives", "bob"};  // a leading blank or digit is asked again
@@ -42,7 +42,7 @@ TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
 }
 
 TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
-  g.ui.kindAnswers = {3};
+  g.ui.kindAnswers = {game_kind_row::kLanHost};
   g.ui.optionAnswers = {GameOptionsChoice{0, 0, true, false}};  // remembered from a local game
   g.ui.nameAnswers = {"Ann"};
   ASSERT_TRUE(NewGame(g.game));
@@ -52,20 +52,22 @@ TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
 }
 
 TEST_F(NewGameFlow, CancelAtALaterDialogStartsOverAndTheDialogsRemember) {
-  g.ui.kindAnswers = {1, 0, std::nullopt};
+  g.ui.kindAnswers = {game_kind_row::kHotseat, game_kind_row::kSinglePlayer, std::nullopt};
   g.ui.optionAnswers = {std::nullopt, GameOptionsChoice{0, 1, false, false}};
   g.ui.computerAnswers = {std::nullopt};
   EXPECT_FALSE(NewGame(g.game));
   // Cancel at the options went back to the players dialog, which then
   // opened with the kind chosen before; the computers dialog's Cancel too.
-  EXPECT_EQ(g.ui.kindInitials, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(g.ui.kindInitials,
+            (std::vector<int>{game_kind_row::kSinglePlayer, game_kind_row::kHotseat,
+                              game_kind_row::kSinglePlayer}));
   EXPECT_EQ(g.ui.optionInitials.back(), (GameOptionsChoice{}));
   EXPECT_EQ(g.state.playerNames[1], " ");  // the names were blanked
   EXPECT_TRUE(g.state.commands.newGame);
 }
 
 TEST_F(NewGameFlow, CancelAtTheNameGivesNewAndOpenBack) {
-  g.ui.kindAnswers = {1, std::nullopt};
+  g.ui.kindAnswers = {game_kind_row::kHotseat, std::nullopt};
   g.ui.optionAnswers = {GameOptionsChoice{}};
   g.ui.nameAnswers = {std::nullopt};
   EXPECT_FALSE(NewGame(g.game));
@@ -74,7 +76,7 @@ TEST_F(NewGameFlow, CancelAtTheNameGivesNewAndOpenBack) {
 }
 
 TEST_F(NewGameFlow, HotseatAsksBothNames) {
-  g.ui.kindAnswers = {1};
+  g.ui.kindAnswers = {game_kind_row::kHotseat};
   g.ui.optionAnswers = {GameOptionsChoice{}};
   g.ui.nameAnswers = {"Ann", "Zed"};
   ASSERT_TRUE(NewGame(g.game));
@@ -86,7 +88,7 @@ TEST_F(NewGameFlow, HotseatAsksBothNames) {
 }
 
 TEST_F(NewGameFlow, ComputersOnlyOnWorld2) {
-  g.ui.kindAnswers = {2};
+  g.ui.kindAnswers = {game_kind_row::kComputersOnly};
   g.ui.mapAnswers = {2};
   ASSERT_TRUE(NewGame(g.game));
   EXPECT_EQ(g.state.currentMap, MapId::World2);
@@ -99,7 +101,7 @@ TEST_F(NewGameFlow, ComputersOnlyOnWorld2) {
 }
 
 TEST_F(NewGameFlow, ANameIsKeptToTwentyBytes) {
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{}};
   g.ui.computerAnswers = {0};
   g.ui.nameAnswers = {"Abcdefghijklmnopqrs\xc3\xa9xyz"};  // the 20th byte starts an é
@@ -112,7 +114,7 @@ TEST_F(NewGameFlow, ANameIsKeptToTwentyBytes) {
 TEST_F(NewGameFlow, ANewGameAfterAFinishedOneOnTheSameMapStartsWithAFullPile) {
   g.state.cardDeck = {3, 0, 5, 1};
   g.state.gameWon = g.state.gameOver = true;
-  g.ui.kindAnswers = {0};
+  g.ui.kindAnswers = {game_kind_row::kSinglePlayer};
   g.ui.optionAnswers = {GameOptionsChoice{}};
   g.ui.computerAnswers = {0};
   g.ui.nameAnswers = {"Ann"};
@@ -139,7 +141,7 @@ TEST_F(NewGameFlow, CancelAtTheFirstDialogAfterAFinishedGameEnablesNewAndOpen) {
 // second starts with no memory of whom the computers ganged up on (its turn
 // numbers belong to the first game), but keeps the routes they learned.
 TEST_F(NewGameFlow, ANewWorldGameAfterAFinishedOneForgetsTheGangUpsButKeepsTheRoutes) {
-  g.ui.kindAnswers = {2, 2};
+  g.ui.kindAnswers = {game_kind_row::kComputersOnly, game_kind_row::kComputersOnly};
   g.ui.mapAnswers = {0, 0};
   ASSERT_TRUE(NewGame(g.game));
   for (int ticks = 0; !g.state.gameOver && ticks < 1'000'000; ++ticks) OnTimerTick(g.game);

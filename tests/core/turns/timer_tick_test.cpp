@@ -60,12 +60,12 @@ TEST(Playback, TextsBeyondTheLimitAreDroppedButMovesNeverAre) {
   for (int i = 0; i < 120; ++i) AddMessage(g.game, "message");
   AddMessageEntry(g.game, MessageKind::TurnCommands, 1);
 
-  int territory_entries = 0, texts = 0;
+  int territoryEntries = 0, texts = 0;
   for (const QueuedAction& e : g.game.actions.entries) {
-    territory_entries += e.kind == static_cast<int>(ActionKind::Territory);
+    territoryEntries += e.kind == static_cast<int>(ActionKind::Territory);
     texts += e.kind == static_cast<int>(ActionKind::StatusText);
   }
-  EXPECT_EQ(territory_entries, 150);
+  EXPECT_EQ(territoryEntries, 150);
   EXPECT_EQ(texts, 100);  // texts stop once 200 entries are held
   EXPECT_EQ(g.game.actions.entries.back().kind, static_cast<int>(ActionKind::EndOfGame));
   EXPECT_EQ(g.game.messages.Count(), 101);

@@ -64,7 +64,7 @@ struct CardsCommands : ::testing::Test {
 
 TEST_F(CardsCommands, TheTradeDialogRemembersTheConfirmedRow) {
   g.ui.tradeAnswers = {2, std::nullopt};
-  OnCardsCommand(g.game);  // "2i = 5 armies"
+  OpenTradeDialog(g.game);  // "2i = 5 armies"
   EXPECT_EQ(g.state.players[1].cards, (std::array<std::int32_t, 4>{2, 0, 0, 0}));
   EXPECT_EQ(g.state.cardArmiesLeft, 5);
   ASSERT_EQ(g.ui.tradeViews.size(), 1u);
@@ -74,18 +74,18 @@ TEST_F(CardsCommands, TheTradeDialogRemembersTheConfirmedRow) {
   // a cancel leaves the remembered row alone.
   g.state.players[1].cards = {2, 0, 0, 0};
   g.state.phase = TurnPhase::None;
-  OnCardsCommand(g.game);
+  OpenTradeDialog(g.game);
   EXPECT_EQ(g.ui.tradeInitials, (std::vector<int>{0, 0}));
   EXPECT_EQ(g.game.dialogs.trade, 2);
   g.state.players[1].cards = {2, 2, 0, 0};
   g.ui.tradeAnswers = {std::nullopt};
-  OnCardsCommand(g.game);
+  OpenTradeDialog(g.game);
   EXPECT_EQ(g.ui.tradeInitials.back(), 2);
 }
 
 TEST_F(CardsCommands, ARowBeyondTheSetsTradesNothing) {
   g.ui.tradeAnswers = {3};
-  OnCardsCommand(g.game);
+  OpenTradeDialog(g.game);
   EXPECT_EQ(g.state.players[1].cards, (std::array<std::int32_t, 4>{2, 2, 0, 0}));
   EXPECT_EQ(g.state.phase, TurnPhase::None);
   EXPECT_EQ(g.game.dialogs.trade, 0);

@@ -5,7 +5,7 @@
 #include "core/files/file_fixtures.h"
 #include "core/files/settings.h"
 #include "core/playback/queues.h"
-#include "core/turns/status_panes.h"
+#include "core/window_model/status_panes.h"
 #include "support/test_game.h"
 
 namespace korvane {

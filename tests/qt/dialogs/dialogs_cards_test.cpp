@@ -109,7 +109,7 @@ TEST(TradeDialog, TheCardsCommandTradesTheRowPicked) {
     trade->row(2)->click();  // "2i = 5 armies"
     trade->okButton()->click();
   });
-  OnCardsCommand(g.game);
+  OpenTradeDialog(g.game);
   EXPECT_EQ(g.game.state.players[1].cards, (std::array<std::int32_t, 4>{2, 0, 0, 0}));
   EXPECT_EQ(g.game.state.cardArmiesLeft, 5);
 }

@@ -1,4 +1,4 @@
-#include "core/turns/status_panes.h"
+#include "core/window_model/status_panes.h"
 
 #include <cstdio>
 

@@ -7,8 +7,9 @@ namespace korvane {
 struct Game;
 class LanConversation;
 
-// What the window does with a LAN game around the conversation: the host
-// name a joiner typed, a join that went nowhere, a lobby F2 refused.
+// The prompts around the LAN conversation: what the host name a joiner
+// typed asks for, and what the player is told and may do again after a join
+// that went nowhere or a lobby F2 refused.
 
 // An empty entry, or one that starts below "0" (a blank), asks for a search
 // of the local network; anything else is the host's name or address.

@@ -1,4 +1,4 @@
-#include "core/window_model/lan_window.h"
+#include "core/window_model/lan_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 // A joiner whose link closed before the start is told why and may begin
 // again; once its game runs, or when New is already offered, nothing here.
-TEST(LanWindow, ALinkLostBeforeTheStartSaysWhoClosedIt) {
+TEST(LanPrompts, ALinkLostBeforeTheStartSaysWhoClosedIt) {
   struct Case {
     int setupRound;
     bool newOffered;

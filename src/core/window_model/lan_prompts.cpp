@@ -1,4 +1,4 @@
-#include "core/window_model/lan_window.h"
+#include "core/window_model/lan_prompts.h"
 
 #include "core/game.h"
 #include "core/net/lan_conversation.h"
