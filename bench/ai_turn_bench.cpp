@@ -85,10 +85,10 @@ void BM_WholeGames(benchmark::State& state) {
       auto game = NewGame(services, setup, seed);
       for (int turn = 0; turn < 3000; ++turn) {
         const auto start = std::chrono::steady_clock::now();
-        const bool going_on = PlaySelfPlayTurn(*game);
+        const bool goingOn = PlaySelfPlayTurn(*game);
         const auto stop = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        if (!going_on) break;
+        if (!goingOn) break;
       }
     }
   }

@@ -57,17 +57,17 @@ struct LabelContext {
   bool largeMetrics = false;
 };
 
-constexpr std::int32_t ScaleForLayout(std::int32_t v, ScreenLayout layout) {
-  return layout == ScreenLayout::Small ? v * 70 / 100 : v;
+constexpr std::int32_t ScaleForLayout(std::int32_t length, ScreenLayout layout) {
+  return layout == ScreenLayout::Small ? length * 70 / 100 : length;
 }
 
-constexpr MapPoint ScaleForLayout(MapPoint p, ScreenLayout layout) {
-  return {ScaleForLayout(p.x, layout), ScaleForLayout(p.y, layout)};
+constexpr MapPoint ScaleForLayout(MapPoint point, ScreenLayout layout) {
+  return {ScaleForLayout(point.x, layout), ScaleForLayout(point.y, layout)};
 }
 
 LabelPositions LabelPlacement(const LabelContext& ctx, int territory);
 
-// The extra fill points of territory t for the map and layout.
+// The extra fill points for the map and layout.
 std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx);
 
 std::string LabelCountText(const LabelContext& ctx, std::int32_t armies);

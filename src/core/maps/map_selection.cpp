@@ -52,11 +52,11 @@ void InitialiseMap(Game& game, MapId m) {
   live.continents.Fill({});
   for (int c = 1; c <= s.continentCount; ++c) {
     const ContinentDef& cd = def.continents[static_cast<std::size_t>(c - 1)];
-    Continent& live_c = live.continents[c];
-    CopyList(live_c.members, cd.members);
-    live_c.memberCount = cd.memberCount;
-    live_c.weight = cd.weight;
-    live_c.bonus = cd.bonus;
+    Continent& liveContinent = live.continents[c];
+    CopyList(liveContinent.members, cd.members);
+    liveContinent.memberCount = cd.memberCount;
+    liveContinent.weight = cd.weight;
+    liveContinent.bonus = cd.bonus;
   }
 
   live.borderTerritories.Fill({});
@@ -96,8 +96,8 @@ void InitialiseMap(Game& game, MapId m) {
   s.Deck(CardKind::Wild) = 2;
 
   // World and Europe are played by at most five players.
-  const int memory_players = m == MapId::World2 ? 10 : 5;
-  for (int p = 1; p <= memory_players; ++p) s.gangUpMemory[p] = {};
+  const int memoryPlayers = m == MapId::World2 ? 10 : 5;
+  for (int p = 1; p <= memoryPlayers; ++p) s.gangUpMemory[p] = {};
 
   s.territoryPicked.Fill(YesNo::No);
 }

@@ -4,7 +4,7 @@ namespace korvane {
 
 namespace {
 
-// Three faults of the original data are mended here, everything else keeps
+// Three faults in these tables as first drawn up are mended, everything else keeps
 // its order: seven borders that could be crossed one way only get their
 // reverse neighbour at the end of the list that lacked it (marked below);
 // continent 1 names territory 1, the one that borders Siberia, as its entry

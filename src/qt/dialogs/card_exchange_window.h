@@ -14,7 +14,7 @@ class CardExchangeWindow : public KorvaneDialog {
   CardExchangeWindow(QWidget* parent, const CardWindowView& view);
   void Show(const CardWindowView& view);
   const CardWindowView& view() const { return view_; }
-  QPoint IconAt(int k) const;
+  QPoint IconAt(int slot) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,15 +18,15 @@ class CardTradeDialog : public KorvaneDialog {
 
   CardTradeDialog(QWidget* parent, const TradeView& trade, int tradeChoice);
   int tradeChoice() const;
-  QRadioButton* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
+  QRadioButton* row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
   // Where row i's first icon is painted.
-  QPoint IconAt(int i) const;
+  QPoint IconAt(int index) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int RowTop(int i) const;
+  int RowTop(int index) const;
 
   TradeView trade_;
   std::array<QRadioButton*, kRows> rows_{};

@@ -12,7 +12,7 @@ class CardsOverviewDialog : public KorvaneDialog {
  public:
   CardsOverviewDialog(QWidget* parent, const CardsOverview& overview);
   const CardsOverview& overview() const { return overview_; }
-  QPoint IconAt(int k) const;
+  QPoint IconAt(int slot) const;
   QPoint LineAt(int player) const;
 
  protected:

@@ -28,8 +28,8 @@ class ScriptedHuman {
   bool ChooseAttack(Game& game);
   // Late in a game with computers left he stops pressing; humans left alone
   // fight on.
-  bool Late(const GameState& s) const;
-  static bool ComputersLeft(const GameState& s);
+  bool Late(const GameState& state) const;
+  static bool ComputersLeft(const GameState& state);
   int from_ = 0, to_ = 0;
   int attacksThisTurn_ = 0;
   int turnsSeen_ = 0;

@@ -51,21 +51,21 @@ TEST_P(MapData, NumbersAndContinentsAreAsGiven) {
   EXPECT_EQ(game.map.borderTerritoryTotal, f.numbers.borderTerritoryTotal);
   EXPECT_EQ(game.map.routes.routeCount, f.numbers.routeCount);
 
-  int longest_border = 0, border_total = 0, member_total = 0;
+  int longestBorder = 0, borderTotal = 0, memberTotal = 0;
   for (int c = 1; c <= s.continentCount; ++c) {
     const Continent& cont = game.map.continents[c];
     EXPECT_EQ(cont.bonus, f.bonuses[static_cast<std::size_t>(c - 1)]) << "continent " << c;
     EXPECT_EQ(cont.weight, 10 * cont.bonus);
     EXPECT_EQ(static_cast<int>(Listed(cont.members).size()), cont.memberCount);
-    member_total += cont.memberCount;
+    memberTotal += cont.memberCount;
     const std::vector<int> borders = Listed(game.map.borderTerritories[c]);
-    longest_border = std::max(longest_border, static_cast<int>(borders.size()));
-    border_total += static_cast<int>(borders.size());
+    longestBorder = std::max(longestBorder, static_cast<int>(borders.size()));
+    borderTotal += static_cast<int>(borders.size());
     for (int b : borders) EXPECT_EQ(ContinentOf(game, b), c) << "border " << b;
   }
-  EXPECT_EQ(member_total, s.territoryCount);
-  EXPECT_EQ(longest_border, game.map.borderScanLimit);
-  EXPECT_EQ(border_total, game.map.borderTerritoryTotal);
+  EXPECT_EQ(memberTotal, s.territoryCount);
+  EXPECT_EQ(longestBorder, game.map.borderScanLimit);
+  EXPECT_EQ(borderTotal, game.map.borderTerritoryTotal);
 }
 
 TEST_P(MapData, EveryTerritoryInExactlyOneContinentAsItsTableSays) {
