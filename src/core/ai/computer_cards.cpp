@@ -54,7 +54,7 @@ int TradeCards(Game& game) {
 void ReportCardTrade(Game& game) {
   GameState& s = game.state;
   const ComputerTurnState& cs = game.computer;
-  s.cardMarker = 177;
+  s.cardMarker = kCardTradeOffered;
   const auto& snap = cs.tradeSnapshot;
   const int w = snap[3];
   // The single-wild trade shows the lone card that went with the wild one.

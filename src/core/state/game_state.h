@@ -15,6 +15,9 @@ namespace korvane {
 constexpr int kMaxTerritories = 117;
 constexpr int kMaxPlayers = 10;
 constexpr int kMaxContinents = 11;
+// The value cardMarker takes whenever a card trade is offered; it is kept
+// for the saved game and read by no rule.
+constexpr std::int32_t kCardTradeOffered = 177;
 
 struct TerritoryState {
   std::int32_t owner = 0;   // player 1..playerCount; 0 only before dealing
@@ -119,7 +122,7 @@ struct GameState {
   Table<PlayerSlot, kMaxPlayers> players;
   Table<std::int32_t, kMaxPlayers> turnsTaken;
   std::array<std::int32_t, kCardKinds> cardDeck{};  // draw pile by CardKind
-  std::int32_t cardMarker = 0;
+  std::int32_t cardMarker = 0;                      // kCardTradeOffered once a trade was offered
 
   // Turn state.
   std::int32_t currentPlayer = 0;  // 0 only when no game is loaded

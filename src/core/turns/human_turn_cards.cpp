@@ -15,7 +15,7 @@ void OnCardsCommand(Game& game, std::optional<int> choice) {
   const TradeOptions options =
       GenerateTradeOptions(me.Cards(CardKind::Artillery), me.Cards(CardKind::Infantry),
                            me.Cards(CardKind::Cavalry), me.Cards(CardKind::Wild));
-  s.cardMarker = 177;
+  s.cardMarker = kCardTradeOffered;
   const TradeTable table = ParseTradeOptions(options);
 
   int last = -1;

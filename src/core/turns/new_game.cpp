@@ -47,6 +47,18 @@ std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) 
   }
 }
 
+// The attack row of the options dialog that chooses one for one (row 0 is
+// dice-like).
+constexpr int kOneForOneRow = 1;
+
+// The players of a single-player game by the row of the computer-count
+// dialog: two, three or four computers besides the human, or on World 2 all
+// of eight or ten players.
+int PlayersOfComputerRow(bool world2, int row) {
+  if (world2) return row == 1 ? 10 : 8;
+  return 3 + row;
+}
+
 // Computers only: the map is all there is to choose; they play one for one
 // at the quick speed.
 Step SetUpComputersOnly(Game& game) {
@@ -96,7 +108,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
   if (!options) return Step::Restart;
   d.options = *options;
   UseMap(game, MapOfChoice(options->map));
-  s.attackMode = options->attack == 1 ? AttackMode::OneForOne : AttackMode::DiceLike;
+  s.attackMode = options->attack == kOneForOneRow ? AttackMode::OneForOne : AttackMode::DiceLike;
   // A LAN game is played in the open: its dialog hides the box, and a tick
   // left from an earlier local game must not carry over unseen.
   s.hiddenTerritories = s.hidingApplied = options->hidden && s.gameKind != GameKind::LanHost;
@@ -110,7 +122,7 @@ Step ChooseKindAndOptions(Game& game, int given) {
       const std::optional<int> computers = game.UI().AskComputerPlayers(world2, remembered);
       if (!computers) return Step::Restart;
       remembered = *computers;
-      s.playerCount = world2 ? (*computers == 1 ? 10 : 8) : 3 + *computers;
+      s.playerCount = PlayersOfComputerRow(world2, *computers);
       s.humanCount = 1;
       NameComputers(s, 2, s.playerCount);
       DealTerritories(game);

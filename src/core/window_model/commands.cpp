@@ -286,7 +286,8 @@ CloseAnswer OnCloseRequest(Game& game) {
   const bool lan = LanGameRunning(game.state);
   CloseAnswer answer;
   answer.close = ConfirmQuit(game);
-  if (answer.close && lan) answer.quitNotice = game.state.ownSeat == 1 ? 1 : 2;
+  if (answer.close && lan)
+    answer.quitNotice = game.state.ownSeat == 1 ? QuitNotice::FromHost : QuitNotice::FromJoiner;
   return answer;
 }
 

@@ -87,12 +87,13 @@ void OnKey(Game& game, KeyId key);
 // screen narrower than 1024 pixels, which could not show it whole.
 ScreenLayout EffectiveLayout(const Settings& settings, int screenWidth);
 
-// Closing the window by any means asks first. `quitNotice` is the goodbye
-// the LAN layer sends as the window goes: 0 none, 1 from the host, 2 from a
-// joiner.
+// The goodbye the LAN layer sends as the window goes.
+enum class QuitNotice { None, FromHost, FromJoiner };
+
+// Closing the window by any means asks first.
 struct CloseAnswer {
   bool close = false;
-  int quitNotice = 0;
+  QuitNotice quitNotice = QuitNotice::None;
 };
 CloseAnswer OnCloseRequest(Game& game);
 

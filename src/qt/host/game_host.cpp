@@ -271,7 +271,7 @@ bool GameHost::MayClose() {
     if (close) quitNotice_ = answer.quitNotice;
     if (close && lan_) lan_->conversation.OnQuitConfirmed();
   });
-  if (close && lan_ && quitNotice_ != 0) {
+  if (close && lan_ && quitNotice_ != QuitNotice::None) {
     // Every machine that takes the goodbye ends its game and closes its end:
     // wait for that, so the goodbye is not lost to a connection torn down
     // under it, but not for ever for a peer that does not answer.

@@ -75,7 +75,7 @@ class GameHost final : public QObject, public Ui {
   const ScreenFacts& screenFacts() const { return screenFacts_; }
   ScreenLayout screenLayout() const { return options_.layout; }
   bool inCore() const { return inCore_; }
-  int quitNotice() const { return quitNotice_; }
+  QuitNotice quitNotice() const { return quitNotice_; }
   QTimer& playbackTimer() { return timer_; }
 
   // The map image, as the game's drawing calls have left it.
@@ -181,7 +181,8 @@ class GameHost final : public QObject, public Ui {
   std::deque<Held> held_;
   bool inCore_ = false;
   bool quitting_ = false;
-  int quitNotice_ = 0;  // the goodbye the LAN layer sends when the window closes
+  QuitNotice quitNotice_ =
+      QuitNotice::None;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
   std::string statusSeen_;  // the game's status text after the last event
   int lanPort_ = kLanPort;

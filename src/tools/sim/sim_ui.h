@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/platform/null_ui.h"
+#include "core/turns/new_game.h"
 
 namespace korvane {
 
@@ -25,7 +26,7 @@ class SimUi : public NullUi {
     std::printf("  territory %d owner %d armies %d%s\n", territory, t.owner, t.armies,
                 highlighted ? " marked" : "");
   }
-  std::optional<int> AskGameKind(int) override { return 2; }  // computers only
+  std::optional<int> AskGameKind(int) override { return game_kind_row::kComputersOnly; }
   std::optional<int> AskMap(int) override { return mapChoice_; }
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>&) override { return "0"; }
 

@@ -100,7 +100,7 @@ inline void SetUpGameInProgress(Game& game, int playerCount) {
   s.turnsTaken[1] = 4;
   s.turnsTaken[2] = 3;
   s.gangUpMemory[3] = {1, 2};
-  s.cardMarker = 177;
+  s.cardMarker = kCardTradeOffered;
   s.humanNameOne = "Anna";
   s.humanNameTwo = " ";
 }

@@ -180,14 +180,14 @@ TEST_F(CommandsFixture, TheCloseQuestionAndItsGoodbye) {
   EXPECT_FALSE(OnCloseRequest(g.game).close);
   const CloseAnswer yes = OnCloseRequest(g.game);
   EXPECT_TRUE(yes.close);
-  EXPECT_EQ(yes.quitNotice, 0);
+  EXPECT_EQ(yes.quitNotice, QuitNotice::None);
   EXPECT_EQ(g.ui.questions, (std::vector<std::string>(2, "Do you really want to quit ?")));
 
   g.state.gameKind = GameKind::LanHost;
   g.state.ownSeat = 1;
   g.state.joinerCount = 1;
   g.ui.yesNoAnswers = {true};
-  EXPECT_EQ(OnCloseRequest(g.game).quitNotice, 1);
+  EXPECT_EQ(OnCloseRequest(g.game).quitNotice, QuitNotice::FromHost);
   EXPECT_EQ(g.ui.questions.back(), "This ends the LAN game for all players, quit anyway ?");
 }
 

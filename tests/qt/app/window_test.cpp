@@ -225,7 +225,7 @@ TEST_F(Window, ClosingAsksAndNoKeepsTheWindow) {
   answers.Then(ClickInMessageBox(QMessageBox::Yes, &asked));
   view().ActionOf(CommandId::Exit)->trigger();
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_EQ(host().quitNotice(), 0);
+  EXPECT_EQ(host().quitNotice(), QuitNotice::None);
 }
 
 // A board where player 1 may attack from any territory: every click on one
