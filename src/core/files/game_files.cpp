@@ -109,6 +109,60 @@ void DropLoadedGame(Game& game, GameFiles& files) {
   game.UI().RepaintStatusPanel();
 }
 
+// What Open does before it asks for a file; returns whether the game then
+// ran without humans.
+bool PrepareOpen(Game& game, GameFiles& files) {
+  GameState& s = game.state;
+  const bool withoutHumans = RunsWithoutHumans(s);
+  SetStatusText(game, " ");
+  if (s.gameOver) {
+    s.gameWon = false;
+    s.gameOver = false;
+    ResetGame(game);
+  }
+  files.gameFileLoaded = false;
+  s.resumedTurn = YesNo::No;
+  return withoutHumans;
+}
+
+// What Open does once a file is chosen, however it was chosen.
+void OpenChosenFile(Game& game, GameFiles& files, SettingsFile& settings, const std::string& chosen,
+                    bool withoutHumans) {
+  GameState& s = game.state;
+  // A game no human plays any more ends once a file is chosen.
+  if (withoutHumans) EndGameWithoutWinner(game);
+
+  const FileRead read = ReadWholeFile(chosen, save_layout::kSize);
+  if (read.outcome != FileRead::Outcome::Read) {
+    game.UI().ShowError(read.outcome == FileRead::Outcome::Missing
+                            ? "Cannot open " + chosen + ": the file does not exist."
+                            : read.error);
+    return;
+  }
+  const SaveImageReading loaded = ReadSaveImage(read.bytes, read.size);
+  if (!loaded.game) {
+    game.UI().ShowError("Cannot open " + chosen + " as a Korvane game: " + loaded.problem + ".");
+    return;
+  }
+  files.gameFileName = chosen;
+  settings.values.lastFilePath = FullPath(chosen);
+
+  if (ApplySaveImage(game, *loaded.game)) game.UI().MarkImageStale();
+  s.shownLosses = s.players[s.currentPlayer].losses;
+  s.turnSnapshot = s.players;
+  s.snapshotPlayer = s.currentPlayer;
+  s.resumedTurn = YesNo::Yes;
+  files.gameFileLoaded = true;
+  for (int t = 1; t <= s.territoryCount; ++t) ShowTerritoryNow(game, t, false);
+  game.UI().RepaintStatusPanel();
+
+  if (game.UI().AskYesNo(kContinueQuestion)) {
+    ContinueLoadedGame(game, settings);
+  } else {
+    DropLoadedGame(game, files);
+  }
+}
+
 }  // namespace
 
 bool EnsureDataFolder(const fs::path& dataFolder, Ui& ui) {
@@ -126,52 +180,16 @@ fs::path SettingsFilePath(const fs::path& dataFolder) {
 }
 
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings) {
-  GameState& s = game.state;
-  const bool withoutHumans = RunsWithoutHumans(s);
-  SetStatusText(game, " ");
-  if (s.gameOver) {
-    s.gameWon = false;
-    s.gameOver = false;
-    ResetGame(game);
-  }
-  files.gameFileLoaded = false;
-  s.resumedTurn = YesNo::No;
-
+  const bool withoutHumans = PrepareOpen(game, files);
   const std::optional<std::string> chosen =
       game.UI().AskOpenFile(DialogFolder(settings), kGameFileFilter);
   if (!chosen) return;
-  // A game no human plays any more ends once a file is chosen.
-  if (withoutHumans) EndGameWithoutWinner(game);
+  OpenChosenFile(game, files, settings, *chosen, withoutHumans);
+}
 
-  const FileRead read = ReadWholeFile(*chosen, save_layout::kSize);
-  if (read.outcome != FileRead::Outcome::Read) {
-    game.UI().ShowError(read.outcome == FileRead::Outcome::Missing
-                            ? "Cannot open " + *chosen + ": the file does not exist."
-                            : read.error);
-    return;
-  }
-  const SaveImageReading loaded = ReadSaveImage(read.bytes, read.size);
-  if (!loaded.game) {
-    game.UI().ShowError("Cannot open " + *chosen + " as a Korvane game: " + loaded.problem + ".");
-    return;
-  }
-  files.gameFileName = *chosen;
-  settings.values.lastFilePath = FullPath(*chosen);
-
-  if (ApplySaveImage(game, *loaded.game)) game.UI().MarkImageStale();
-  s.shownLosses = s.players[s.currentPlayer].losses;
-  s.turnSnapshot = s.players;
-  s.snapshotPlayer = s.currentPlayer;
-  s.resumedTurn = YesNo::Yes;
-  files.gameFileLoaded = true;
-  for (int t = 1; t <= s.territoryCount; ++t) ShowTerritoryNow(game, t, false);
-  game.UI().RepaintStatusPanel();
-
-  if (game.UI().AskYesNo(kContinueQuestion)) {
-    ContinueLoadedGame(game, settings);
-  } else {
-    DropLoadedGame(game, files);
-  }
+void OpenGameFile(Game& game, GameFiles& files, SettingsFile& settings, const std::string& file) {
+  const bool withoutHumans = PrepareOpen(game, files);
+  OpenChosenFile(game, files, settings, file, withoutHumans);
 }
 
 void SaveGame(Game& game, GameFiles& files, SettingsFile& settings) {

@@ -30,6 +30,10 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& dataFolder);
 // chosen.
 void OpenGame(Game& game, GameFiles& files, SettingsFile& settings);
 
+// Open with the file already chosen (one named at the program's start): the
+// same checks, messages and continue question.
+void OpenGameFile(Game& game, GameFiles& files, SettingsFile& settings, const std::string& file);
+
 // The Save command: silently to the known file, else as Save As.
 void SaveGame(Game& game, GameFiles& files, SettingsFile& settings);
 

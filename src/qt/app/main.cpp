@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "core/files/file_io.h"
+#include "qt/app/command_line.h"
 #include "qt/app/main_window.h"
 
 using namespace korvane;
@@ -27,17 +29,37 @@ std::filesystem::path FolderOf(QStandardPaths::StandardLocation where) {
   return QDir::toNativeSeparators(QStandardPaths::writableLocation(where)).toStdString();
 }
 
+// The arguments are read before the window's application exists, so that
+// --help, --version and a wrong option answer on a terminal with no display.
+StartRequest ReadArguments(int argc, char** argv) {
+  const QCoreApplication terminal(argc, argv);
+  return ReadCommandLine(QCoreApplication::arguments());
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.
   IgnoreFileSizeSignal();
+  const StartRequest request = ReadArguments(argc, argv);
+  if (!request.openWindow) {
+    Print(stdout, request.output);
+    Print(stderr, request.error);
+    return request.exitStatus;
+  }
   QApplication app(argc, argv);
   // With no organisation name the data folder is ~/.local/share/Korvane.
   QApplication::setApplicationName("Korvane");
+  QApplication::setApplicationVersion(ProgramVersion());
   QApplication::setOrganizationName(QString());
-  QApplication::setDesktopFileName("korvane");
+  // The desktop entry's name: on Wayland the window's application id, and
+  // how the desktop matches the running window to the entry.
+  QApplication::setDesktopFileName("io.github.korvane.Korvane");
 
   ProgramFolders folders;
   folders.data = FolderOf(QStandardPaths::AppDataLocation);
@@ -45,5 +67,6 @@ int main(int argc, char** argv) {
 
   MainWindow frame(folders, ReadScreen());
   frame.show();
+  OpenRequestedFile(frame, request);
   return app.exec();
 }

@@ -21,7 +21,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   main->addWidget(icon);
   main->addSpacing(units().Y(6));
   for (const QString& text :
-       {QStringLiteral("Korvane 3.0"),
+       {QStringLiteral("Korvane " KORVANE_VERSION),
         QStringLiteral("A game of world conquest by the Korvane team"), QStringLiteral("2026"),
         QStringLiteral("Free to copy and to give away, as it is.")}) {
     QLineEdit* line = ReadOnlyLine(this, text, false);
@@ -29,6 +29,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     line->setMinimumWidth(line->fontMetrics().horizontalAdvance(text) + units().X(8));
     main->addWidget(line);
   }
+  main->addSpacing(units().Y(4));
+  auto* credits = new QLabel(kAboutCredits, this);
+  credits->setObjectName(QStringLiteral("credits"));
+  credits->setAlignment(Qt::AlignCenter);
+  credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  main->addWidget(credits);
   main->addStretch();
   auto* row = new QHBoxLayout;
   row->addStretch();

@@ -219,6 +219,12 @@ void GameHost::KeyPressed(KeyId key) {
   });
 }
 
+void GameHost::OpenAtStart(const std::string& file) {
+  Deliver([this, file] {
+    if (context_.settings) OpenGameFile(game_, game_.files, *context_.settings, file);
+  });
+}
+
 void GameHost::DeliverToLan(int generation, std::function<void(LanSession&)> event) {
   Deliver([this, generation, event = std::move(event)] {
     if (lan_ && generation == lanGeneration_) event(*lan_);

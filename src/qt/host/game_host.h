@@ -63,6 +63,8 @@ class GameHost final : public QObject, public Ui {
   void RunCommand(CommandId id);
   void TimerTick();
   void KeyPressed(KeyId key);
+  // A saved game named on the command line, opened as Game > Open would.
+  void OpenAtStart(const std::string& file);
   // Closing the window by any means: true when it may close now.
   bool MayClose();
 

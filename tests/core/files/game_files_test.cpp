@@ -274,6 +274,81 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameIsUntouched) {
   EXPECT_EQ(FillSaveImage(game.state), before);
 }
 
+// A file named at the start goes through the same checks as one chosen in
+// the dialog: the same messages, the same question, the same game after it.
+TEST_F(GameFilesTest, AGivenFileOpensExactlyAsTheChosenOne) {
+  SavedWorldGame("good.Korsv");
+  std::vector<std::uint8_t> damaged = ReadBytes(SavedWorldGame("damaged.Korsv"));
+  damaged[8 * 3] = 9;  // an owner beyond the three players
+  WriteBytes(Path("damaged.Korsv"), damaged);
+  WriteBytes(Path("empty.Korsv"), std::vector<std::uint8_t>{});
+  std::vector<std::uint8_t> noise(2520);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 197 + 89);
+  WriteBytes(Path("noise.Korsv"), noise);
+  std::filesystem::create_directory(Path("folder.Korsv"));
+
+  struct Case {
+    const char* name;
+    bool continued;  // the answer to the question, when asked
+  };
+  for (const Case& c :
+       {Case{"good.Korsv", true}, Case{"good.Korsv", false}, Case{"damaged.Korsv", true},
+        Case{"empty.Korsv", true}, Case{"noise.Korsv", true}, Case{"folder.Korsv", true},
+        Case{"missing.Korsv", true}}) {
+    struct Outcome {
+      std::vector<std::string> errors, questions;
+      SaveImage image;
+      GameFiles files;
+      std::string lastPath;
+    };
+    const auto open = [&](bool byDialog) {
+      DialogUi answers;
+      answers.fileAnswers.push_back(Path(c.name));
+      answers.yesNoAnswers.push_back(c.continued);
+      Game fresh;
+      fresh.ui = &answers;
+      fresh.clock = &clock;
+      fresh.random = &random;
+      GameFiles freshFiles;
+      SettingsFile freshSettings{settings.path, settings.values};
+      if (byDialog) {
+        OpenGame(fresh, freshFiles, freshSettings);
+      } else {
+        OpenGameFile(fresh, freshFiles, freshSettings, Path(c.name));
+        EXPECT_TRUE(answers.openFolders.empty()) << "no dialog";
+      }
+      return Outcome{answers.errors, answers.questions, FillSaveImage(fresh.state), freshFiles,
+                     freshSettings.values.lastFilePath};
+    };
+    const Outcome dialog = open(true);
+    const Outcome given = open(false);
+    EXPECT_EQ(given.errors, dialog.errors) << c.name;
+    EXPECT_EQ(given.questions, dialog.questions) << c.name;
+    EXPECT_EQ(given.image, dialog.image) << c.name;
+    EXPECT_EQ(given.files.gameFileLoaded, dialog.files.gameFileLoaded) << c.name;
+    EXPECT_EQ(given.files.gameFileName, dialog.files.gameFileName) << c.name;
+    EXPECT_EQ(given.lastPath, dialog.lastPath) << c.name;
+    const bool good = std::string(c.name) == "good.Korsv";
+    EXPECT_EQ(given.errors.size(), good ? 0u : 1u) << c.name;
+    EXPECT_EQ(given.questions.size(), good ? 1u : 0u) << c.name;
+    if (!good) {
+      EXPECT_EQ(given.image, FillSaveImage(Game{}.state)) << c.name;
+    }
+  }
+  // Only the continued good game wrote the settings; the bad files stay as
+  // they were and no file appeared.
+  EXPECT_EQ(ReadBytes(Path("empty.Korsv")).size(), 0u);
+  EXPECT_EQ(ReadBytes(Path("noise.Korsv")), noise);
+  EXPECT_FALSE(std::filesystem::exists(Path("missing.Korsv")));
+
+  DialogUi answers;
+  game.ui = &answers;
+  OpenGameFile(game, files, settings, Path("empty.Korsv"));
+  EXPECT_EQ(answers.errors, std::vector<std::string>{"Cannot open " + Path("empty.Korsv") +
+                                                     " as a Korvane game: it is 0 bytes long, a "
+                                                     "saved game has 2520."});
+}
+
 TEST_F(GameFilesTest, FirstStartMakesTheDataFolderAndItsTwoFiles) {
   const auto data = folder / "share" / "Korvane";
   ASSERT_TRUE(EnsureDataFolder(data, ui));

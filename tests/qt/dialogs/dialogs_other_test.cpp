@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,8 +186,24 @@ TEST(AboutBox, NameVersionAndIcon) {
   QStringList lines;
   for (auto* l : d.findChildren<QLineEdit*>()) lines << l->text();
   ASSERT_EQ(lines.size(), 4);
-  EXPECT_EQ(lines[0], "Korvane 3.0");
+  EXPECT_EQ(lines[0], "Korvane " KORVANE_VERSION);
+  EXPECT_EQ(lines[2], "2026");
   EXPECT_EQ(d.cancelButton(), nullptr);
+}
+
+TEST(AboutBox, CreditsTheLicenceTheMapTheFontAndQt) {
+  AboutDialog d(nullptr);
+  auto* credits = d.findChild<QLabel*>(QStringLiteral("credits"));
+  ASSERT_TRUE(credits);
+  for (const char* part : {"GPL-3.0-or-later", "Natural Earth (public domain)", "DejaVu Sans",
+                           "Qt, under the GNU LGPL"}) {
+    EXPECT_TRUE(credits->text().contains(QLatin1String(part))) << part;
+  }
+  // The whole paragraph is shown, not cut off at the dialog's size.
+  d.show();
+  EXPECT_GE(credits->width(), credits->sizeHint().width());
+  EXPECT_GE(credits->height(), credits->sizeHint().height());
+  EXPECT_LE(credits->geometry().bottom(), d.okButton()->geometry().top());
 }
 
 TEST(HelpWindow, EveryPageOfTheContentsOpensAndBackGoesBack) {
