@@ -254,23 +254,22 @@ FolderLock::~FolderLock() {
 SetAside SetDamagedFileAside(const fs::path& file) {
   // A symbolic link is set aside itself: the file it names may lie outside
   // our folders, and is left as it is.
-  const fs::path& damaged = file;
   std::error_code ec;
   const bool link = fs::is_symlink(file, ec);
   for (int n = 1; n <= 1000; ++n) {
-    fs::path kept = damaged;
+    fs::path kept = file;
     kept += n == 1 ? ".damaged" : "." + std::to_string(n) + ".damaged";
     // A hard link refuses to replace an earlier damaged file, unlike rename;
     // where the file system has no hard links, rename into a free name.
     // Neither follows a symbolic link.
-    if (::linkat(AT_FDCWD, damaged.c_str(), AT_FDCWD, kept.c_str(), 0) != 0) {
+    if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), 0) != 0) {
       if (errno == EEXIST) continue;
       struct stat taken {};
       if (::lstat(kept.c_str(), &taken) == 0) continue;
-      if (::rename(damaged.c_str(), kept.c_str()) != 0) {
+      if (::rename(file.c_str(), kept.c_str()) != 0) {
         return {false, Describe("keep the damaged file", file, SystemText(errno))};
       }
-    } else if (::unlink(damaged.c_str()) != 0) {
+    } else if (::unlink(file.c_str()) != 0) {
       const int error = errno;
       ::unlink(kept.c_str());
       return {false, Describe("keep the damaged file", file, SystemText(error))};
