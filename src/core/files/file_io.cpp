@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 namespace korvane {
@@ -78,18 +80,57 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
+// Temporary files are named ".<target>.<8 of these>.tmp".
+constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempSuffixLength = 8;
+
+// No write takes this long, so a temporary this old was left by a copy of
+// the program killed in the middle of a save.
+constexpr std::time_t kStaleTemporarySeconds = 5 * 60;
+
+fs::path TemporaryName(const fs::path& target, const std::string& suffix) {
+  return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+}
+
+bool IsTemporaryNameOf(const std::string& name, const fs::path& target) {
+  const std::string head = "." + target.filename().string() + ".";
+  constexpr std::string_view tail = ".tmp";
+  if (name.size() != head.size() + kTempSuffixLength + tail.size()) return false;
+  if (!name.starts_with(head) || !name.ends_with(tail)) return false;
+  const std::string_view suffix = std::string_view(name).substr(head.size(), kTempSuffixLength);
+  return suffix.find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+// The unique names never collide, so the temporaries of killed saves would
+// pile up beside the target. Only plain files of our own naming and our own
+// user go, and only once no save could still be writing them.
+void RemoveStaleTemporaries(const fs::path& target) {
+  std::error_code ec;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  fs::directory_iterator entry(folder, ec);
+  const std::time_t now = std::time(nullptr);
+  for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
+    if (!IsTemporaryNameOf(entry->path().filename().string(), target)) continue;
+    struct stat st {};
+    if (::lstat(entry->path().c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (now - st.st_mtime < kStaleTemporarySeconds) continue;
+    ::unlink(entry->path().c_str());  // one left behind is tried again next time
+  }
+}
+
 // Creates a temporary file of a name nobody else uses, in the target's
 // folder so the rename stays on one file system. Returns the descriptor, or
 // -1 with errno set.
 int CreateTemporary(const fs::path& target, fs::path& temp) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device device;
   std::mt19937 pick(device());
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  std::uniform_int_distribution<std::size_t> letter(0, kTempLetters.size() - 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string suffix;
-    for (int i = 0; i < 8; ++i) suffix.push_back(kLetters[letter(pick)]);
-    temp = target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+    for (std::size_t i = 0; i < kTempSuffixLength; ++i)
+      suffix.push_back(kTempLetters[letter(pick)]);
+    temp = TemporaryName(target, suffix);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -161,6 +202,7 @@ std::string WriteFileAtomically(const fs::path& file, std::span<const std::uint8
     if (::access(target.c_str(), W_OK) != 0) return Describe("write", file, SystemText(errno));
   }
 
+  RemoveStaleTemporaries(target);
   fs::path temp;
   Descriptor out(CreateTemporary(target, temp));
   if (out.get() < 0) return Describe("write", file, SystemText(errno));
@@ -210,23 +252,32 @@ FolderLock::~FolderLock() {
 }
 
 SetAside SetDamagedFileAside(const fs::path& file) {
-  const fs::path damaged = FollowLinks(file);
+  // A symbolic link is set aside itself: the file it names may lie outside
+  // our folders, and is left as it is.
+  std::error_code ec;
+  const bool link = fs::is_symlink(file, ec);
   for (int n = 1; n <= 1000; ++n) {
-    fs::path kept = damaged;
+    fs::path kept = file;
     kept += n == 1 ? ".damaged" : "." + std::to_string(n) + ".damaged";
     // A hard link refuses to replace an earlier damaged file, unlike rename;
     // where the file system has no hard links, rename into a free name.
-    if (::link(damaged.c_str(), kept.c_str()) != 0) {
+    // Neither follows a symbolic link.
+    if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), 0) != 0) {
       if (errno == EEXIST) continue;
       struct stat taken {};
       if (::lstat(kept.c_str(), &taken) == 0) continue;
-      if (::rename(damaged.c_str(), kept.c_str()) != 0) {
+      if (::rename(file.c_str(), kept.c_str()) != 0) {
         return {false, Describe("keep the damaged file", file, SystemText(errno))};
       }
-    } else if (::unlink(damaged.c_str()) != 0) {
+    } else if (::unlink(file.c_str()) != 0) {
       const int error = errno;
       ::unlink(kept.c_str());
       return {false, Describe("keep the damaged file", file, SystemText(error))};
+    }
+    if (link) {
+      return {true, file.string() +
+                        " links to a damaged file, left as it is; the link was kept as " +
+                        kept.filename().string() + " and a new file was started."};
     }
     return {true, file.string() + " is damaged; it was kept as " + kept.filename().string() +
                       " and a new one was started."};

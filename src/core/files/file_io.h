@@ -29,7 +29,8 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit);
 // the disk and renames it over the target, so a crash, a full disk or a
 // second copy of the program never leaves a half-written file behind. A
 // symbolic link is written through to the file it names; a target that is
-// read-only or no regular file is refused. Returns an empty string on
+// read-only or no regular file is refused. Temporaries of the target that
+// a killed save left, minutes old, are removed first. Returns an empty string on
 // success, else the error naming the file; the target is then untouched.
 std::string WriteFileAtomically(const std::filesystem::path& file,
                                 std::span<const std::uint8_t> bytes);
@@ -60,9 +61,10 @@ class FolderLock {
 };
 
 // A data file found damaged is renamed to "<name>.damaged" (or
-// "<name>.2.damaged" and so on when that is taken), never deleted. The
-// message is what the player is told: that it was kept, or why it could not
-// be moved (the caller must then leave it in place).
+// "<name>.2.damaged" and so on when that is taken), never deleted. A
+// symbolic link is renamed itself, and the file it names is left untouched.
+// The message is what the player is told: that it was kept, or why it could
+// not be moved (the caller must then leave it in place).
 struct SetAside {
   bool moved = false;
   std::string message;

@@ -1,9 +1,11 @@
 #include "core/files/score_table.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/files/byte_image.h"
 #include "core/platform/text.h"
+#include "core/platform/time_stamp.h"
 
 namespace korvane {
 
@@ -49,6 +51,26 @@ bool IsSoundScoreFile(std::span<const std::uint8_t> bytes) {
     }
   }
   return true;
+}
+
+bool IsPlausibleScoreEntry(const ScoreEntry& entry) {
+  if (entry == ScoreEntry{}) return true;
+  const bool printable = std::none_of(entry.name.begin(), entry.name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+  return !entry.name.empty() && printable && IsValidUtf8(entry.name) && IsTimeStamp(entry.date) &&
+         entry.losses >= 0 && entry.losses <= kMostPlausibleLosses;
+}
+
+ScoreTable PlausibleEntries(ScoreTable table) {
+  for (int c = 1; c <= kCategories; ++c) {
+    for (int e = 1; e <= kEntries; ++e) {
+      ScoreEntry& entry = table.categories[c][e];
+      if (!IsPlausibleScoreEntry(entry)) entry = ScoreEntry{};
+    }
+  }
+  return table;
 }
 
 std::optional<int> ScoreCategory(MapId map, bool capitalCities, bool hiddenTerritories,

@@ -59,6 +59,19 @@ ScoreTable ReadScoreTable(std::span<const std::uint8_t> bytes);
 // its exact length and no entry with negative losses.
 bool IsSoundScoreFile(std::span<const std::uint8_t> bytes);
 
+// More losses than this no game played to its end comes near; only junk
+// in a damaged file holds them.
+constexpr std::int32_t kMostPlausibleLosses = 10'000'000;
+
+// Whether an entry could have been written by this program: free (blank
+// name and date, no losses), or a win with a name of printable UTF-8, a
+// date as the time stamps give it and losses from 0 to the most plausible.
+bool IsPlausibleScoreEntry(const ScoreEntry& entry);
+
+// What a new file started after a damaged one takes over: every plausible
+// entry; the others are made free.
+ScoreTable PlausibleEntries(ScoreTable table);
+
 // The category of a kind of game, 1..72, or none when the player count fits
 // no category of the map (World and Europe: 3..5, World 2: 8..10).
 std::optional<int> ScoreCategory(MapId map, bool capitalCities, bool hiddenTerritories,

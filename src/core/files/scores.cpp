@@ -1,5 +1,7 @@
 #include "core/files/scores.h"
 
+#include <utility>
+
 #include "core/files/file_io.h"
 #include "core/platform/clock.h"
 #include "core/platform/time_stamp.h"
@@ -17,6 +19,9 @@ ScoresFile::Taken ScoresFile::ReadFile() {
     case FileRead::Outcome::Read: {
       table_ = ReadScoreTable(read.bytes);
       if (IsSoundScoreFile(read.bytes)) return Taken::AsItIs;
+      // What damage leaves in range is junk as often as not: the new file
+      // takes over only the entries this program could have written.
+      table_ = PlausibleEntries(std::move(table_));
       // Rewriting it in place would lose what could not be read.
       const SetAside aside = SetDamagedFileAside(file_);
       ui_.ShowError(aside.message);

@@ -19,7 +19,7 @@ struct GameState;
 // it afresh before changing it, holding a lock on its folder meanwhile so
 // that wins of two running copies of the program are both kept. A damaged
 // file (of another length, or with impossible entries) is set aside under a
-// ".damaged" name and a new one started with what could be read of it.
+// ".damaged" name and a new one started with the plausible entries of it.
 class ScoresFile final : public ScoreBook {
  public:
   ScoresFile(std::filesystem::path file, Ui& ui, Clock& clock);

@@ -117,16 +117,20 @@ void LoadSettings(SettingsFile& settings, int screenWidth, Ui& ui) {
   const FileRead read = ReadWholeFile(settings.path, kSize);
   switch (read.outcome) {
     case FileRead::Outcome::Read: {
-      const std::string folderBefore = settings.values.lastFilePath;
-      settings.values = ReadSettingsImage(read.bytes, settings.values);
-      // A folder since removed would open the file dialogs nowhere.
-      std::error_code ec;
-      if (!fs::is_directory(fs::path(settings.values.lastFilePath).parent_path(), ec)) {
-        settings.values.lastFilePath = folderBefore;
-      }
       settings.fileKept = false;
-      if (IsSoundSettingsFile(read.bytes)) break;
-      // Written over in place, whatever could not be read would be lost.
+      if (IsSoundSettingsFile(read.bytes)) {
+        const std::string folderBefore = settings.values.lastFilePath;
+        settings.values = ReadSettingsImage(read.bytes, settings.values);
+        // A folder since removed would open the file dialogs nowhere.
+        std::error_code ec;
+        if (!fs::is_directory(fs::path(settings.values.lastFilePath).parent_path(), ec)) {
+          settings.values.lastFilePath = folderBefore;
+        }
+        break;
+      }
+      // The fields of a damaged file that happen to be in range are no
+      // better than the rest: the running values stay, the defaults at
+      // start-up. Written over in place, the file itself would be lost.
       const SetAside aside = SetDamagedFileAside(settings.path);
       if (aside.moved) {
         ui.ShowError(aside.message);

@@ -91,8 +91,9 @@ struct SettingsFile {
 
 // Reads the file into the running values, or creates it from them when it is
 // missing. A damaged file (of another length or with impossible values)
-// gives what it holds, is reported once, set aside as "<name>.damaged" and a
-// new one written; an unreadable one is reported and kept. A last file whose
+// gives nothing: it is reported once, set aside as "<name>.damaged" and a
+// new one written from the running values (the defaults at start-up); an
+// unreadable one is reported and kept. A last file whose
 // folder does not exist leaves the dialogs at the folder they had. On
 // screens 800 pixels wide or less the layout becomes Small whatever the file
 // says; the file keeps its value until the next save.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/platform/clock.h"
 
@@ -10,5 +11,9 @@ namespace korvane {
 // abbreviation (C locale), day, year, hour and minute, as "%b%d%Y%H%M"
 // gives it: Dec1720261042.
 std::string FormatTimeStamp(const LocalTime& time);
+
+// Whether the text is a stamp FormatTimeStamp gives for a real time of a
+// four-digit year (blanks after it allowed).
+bool IsTimeStamp(std::string_view text);
 
 }  // namespace korvane

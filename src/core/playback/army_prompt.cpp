@@ -9,15 +9,22 @@
 
 namespace korvane {
 
-std::vector<std::string> ArmyChoices(bool initialPlacement, int initialArmiesLeft, int top) {
+namespace {
+
+// Up to here the list as designed holds at most a hundred numbers; above it
+// holds a tenth of the count, which for a stack of millions no window can
+// hold or show.
+constexpr int kLongestDesignedTop = 1001;
+
+// Below this the long list keeps the designed numbers, ten apart.
+constexpr int kDesignedTail = 200;
+
+// Round numbers per power of ten, closer together at the low end of each,
+// so the steps of the long list grow with the numbers.
+constexpr int kRoundSteps[] = {90, 80, 70, 60, 50, 40, 30, 25, 20, 15, 12, 10};
+
+std::vector<std::string> DesignedChoices(int top) {
   std::vector<std::string> entries;
-  if (initialPlacement) {
-    if (initialArmiesLeft > 2) entries.push_back("3");
-    if (initialArmiesLeft > 1) entries.push_back("2");
-    if (initialArmiesLeft > 0) entries.push_back("1");
-    entries.push_back("0");
-    return entries;
-  }
   int k = 0;
   for (;;) {
     ++k;
@@ -34,6 +41,39 @@ std::vector<std::string> ArmyChoices(bool initialPlacement, int initialArmiesLef
     if (value <= 1) break;
   }
   return entries;
+}
+
+// The top's exact number and "0" first, as designed; then round numbers
+// in growing steps down to the designed small end of the list.
+std::vector<std::string> BoundedChoices(int top) {
+  const int highest = top - 1;
+  std::vector<std::string> entries{std::to_string(highest), "0"};
+  long long power = 1;
+  while (power * 100 <= highest) power *= 10;
+  for (; power >= 1; power /= 10) {
+    for (const int step : kRoundSteps) {
+      const long long value = step * power;
+      if (value < highest && value >= kDesignedTail) entries.push_back(std::to_string(value));
+    }
+  }
+  for (int value = kDesignedTail - 10 + highest % 10; value >= 1; value -= 10) {
+    entries.push_back(std::to_string(value));
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> ArmyChoices(bool initialPlacement, int initialArmiesLeft, int top) {
+  if (initialPlacement) {
+    std::vector<std::string> entries;
+    if (initialArmiesLeft > 2) entries.push_back("3");
+    if (initialArmiesLeft > 1) entries.push_back("2");
+    if (initialArmiesLeft > 0) entries.push_back("1");
+    entries.push_back("0");
+    return entries;
+  }
+  return top <= kLongestDesignedTop ? DesignedChoices(top) : BoundedChoices(top);
 }
 
 int ArmyListTop(const GameState& s) {

@@ -25,8 +25,10 @@ namespace korvane {
 
 namespace {
 
-constexpr int kTickMs = 3;                // the game's 768 ms, sped up
-constexpr qint64 kGameLimitMs = 150'000;  // a game that takes longer is unfinished
+constexpr int kTickMs = 3;  // the game's 768 ms, sped up
+// A joiner outlives the host's limit by this much, so it is the host that
+// stops an overlong game and says so, not a joiner walking away from it.
+constexpr qint64 kJoinerGraceMs = 60'000;
 
 struct LanOptions {
   int joiners = 0;
@@ -34,8 +36,9 @@ struct LanOptions {
   std::string map = "world";
   long games = 1;
   long long seed = 1;
-  bool joiner = false;  // this process is one of the joiners
-  int index = 0;        // which joiner, 1..K
+  qint64 limitMs = 150'000;  // a game that takes longer is unfinished
+  bool joiner = false;       // this process is one of the joiners
+  int index = 0;             // which joiner, 1..K
 };
 
 // The window of one LAN process: it answers New Game for its role and the
@@ -128,7 +131,7 @@ int RunJoiner(const LanOptions& o) {
   seat.lan.StartJoining("127.0.0.1");
   QElapsedTimer clock;
   clock.start();
-  while (!seat.Done() && clock.elapsed() < kGameLimitMs) {
+  while (!seat.Done() && clock.elapsed() < o.limitMs + kJoinerGraceMs) {
     seat.Step();
     Pump(kTickMs);
   }
@@ -145,6 +148,7 @@ struct HostResult {
   bool agree = false;
   int winner = 0;
   int turns = 0;
+  bool timeLimit = false;  // stopped by the runner, not by the game
 };
 
 HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& program) {
@@ -160,9 +164,10 @@ HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& progr
   for (int k = 1; k <= o.joiners; ++k) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(program, {"--lan-role", QString::number(k), "--lan-joiners",
-                       QString::number(o.joiners), "--port", QString::number(port), "--seed",
-                       QString::number(seed), "--map", QString::fromStdString(o.map)});
+    p->start(program,
+             {"--lan-role", QString::number(k), "--lan-joiners", QString::number(o.joiners),
+              "--port", QString::number(port), "--seed", QString::number(seed), "--map",
+              QString::fromStdString(o.map), "--time-limit", QString::number(o.limitMs / 1000)});
     joiners.push_back(std::move(p));
     // One hello after another, so the seats follow the joiners' order.
     QElapsedTimer wait;
@@ -176,12 +181,24 @@ HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& progr
 
   QElapsedTimer clock;
   clock.start();
-  while (!host.Done() && clock.elapsed() < kGameLimitMs) {
+  while (!host.Done() && clock.elapsed() < o.limitMs) {
     host.Step();
     Pump(kTickMs);
   }
   r.winner = host.Winner();
   for (int p = 1; p <= kMaxSeats; ++p) r.turns += host.game.state.turnsTaken[p];
+  if (!host.Done()) {
+    // Our own limit, no fault of the network: the joiners are stopped here
+    // before they could report the host gone.
+    r.timeLimit = true;
+    std::fprintf(stderr, "host: time limit of %lld s reached after %d turns, game unfinished\n",
+                 static_cast<long long>(o.limitMs / 1000), r.turns);
+    for (auto& p : joiners) {
+      p->kill();
+      p->waitForFinished(5'000);
+    }
+    return r;
+  }
   r.finished = r.winner != 0 && host.ui.errors.empty();
   if (!host.ui.errors.empty()) std::fprintf(stderr, "host: %s\n", host.ui.errors[0].c_str());
   if (!r.finished && !host.lan.Connected()) std::fprintf(stderr, "host: a joiner left\n");
@@ -189,7 +206,7 @@ HostResult PlayOneGame(const LanOptions& o, long long seed, const QString& progr
   r.agree = r.finished;
   const std::string expected = "result " + std::to_string(r.winner) + " " + host.Board() + " -";
   for (auto& p : joiners) {
-    while (p->state() != QProcess::NotRunning && clock.elapsed() < kGameLimitMs + 20'000) {
+    while (p->state() != QProcess::NotRunning && clock.elapsed() < o.limitMs + 20'000) {
       Pump(kTickMs);
       host.Step();
     }
@@ -212,7 +229,7 @@ bool Number(const char* text, long long& out, long long least, long long most) {
 int Usage() {
   std::fprintf(stderr,
                "usage: korvane-sim --lan-joiners K [--port P] [--map world|europe] [--games N] "
-               "[--seed S]\n");
+               "[--seed S] [--time-limit SECONDS]\n");
   return 2;
 }
 
@@ -232,6 +249,8 @@ int RunLanSim(int argc, char** argv) {
       o.games = static_cast<long>(v);
     } else if (arg == "--seed" && value && Number(argv[++i], v, 0, 1'000'000'000)) {
       o.seed = v;
+    } else if (arg == "--time-limit" && value && Number(argv[++i], v, 1, 86'400)) {
+      o.limitMs = v * 1000;
     } else if (arg == "--map" && value) {
       o.map = argv[++i];
       if (o.map != "world" && o.map != "europe") return Usage();
@@ -253,8 +272,9 @@ int RunLanSim(int argc, char** argv) {
     const HostResult r = PlayOneGame(o, seed, program);
     r.finished ? ++finished : ++unfinished;
     if (r.finished && !r.agree) ++disagreements;
-    std::printf("game %ld seed %lld map %s winner %d turns %d processes %d agree %s\n", i, seed,
-                o.map.c_str(), r.winner, r.turns, o.joiners + 1, r.agree ? "yes" : "no");
+    std::printf("game %ld seed %lld map %s winner %d turns %d processes %d agree %s%s\n", i, seed,
+                o.map.c_str(), r.winner, r.turns, o.joiners + 1, r.agree ? "yes" : "no",
+                r.timeLimit ? " stopped time-limit" : "");
     std::fflush(stdout);
   }
   std::printf("summary games %ld finished %ld unfinished %ld disagreements %ld\n", o.games,

@@ -12,6 +12,7 @@
 #include "core/ai/self_play.h"
 #include "core/game.h"
 #include "core/rules/invariants.h"
+#include "core/state/attack_margins.h"
 #include "tools/sim/seed_clock.h"
 #include "tools/sim/sim_ui.h"
 #ifdef KORVANE_LAN_SIM
@@ -33,14 +34,28 @@ struct Options {
   long maxTurns = 40000;
   bool transcript = false;
   bool signature = false;
+  // As designed, computers-only games play one for one; the runner can
+  // play the dice too.
+  AttackMode attack = AttackMode::OneForOne;
 };
 
+constexpr const char* kUsage =
+    "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
+    "[--max-turns T] [--attack dice|one-for-one] [--transcript]\n"
+    "       korvane-sim --signature\n"
+#ifdef KORVANE_LAN_SIM
+    "       korvane-sim --lan-joiners K [--port P] [--map world|europe] [--games N] "
+    "[--seed S] [--time-limit SECONDS]\n"
+#endif
+    ;
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
-               "[--max-turns T] [--transcript]\n"
-               "       korvane-sim --signature\n");
+  std::fputs(kUsage, stderr);
   return 2;
+}
+
+const char* AttackName(AttackMode mode) {
+  return mode == AttackMode::DiceLike ? "dice" : "one-for-one";
 }
 
 bool ParseNumber(const char* text, long long& out, long long least) {
@@ -108,6 +123,7 @@ struct GameResult {
   int turns = 0;
   double maxTurnMs = 0.0;
   long violations = 0;
+  AttackMode attack = AttackMode::OneForOne;  // as the game played it
 };
 
 // Reads the command line into options; false on anything it does not know.
@@ -129,6 +145,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.seed = value;
     } else if (arg == "--max-turns" && hasValue && ParseNumber(argv[++i], value, 1)) {
       options.maxTurns = static_cast<long>(value);
+    } else if (arg == "--attack" && hasValue) {
+      const std::string mode = argv[++i];
+      if (mode == "dice") {
+        options.attack = AttackMode::DiceLike;
+      } else if (mode == "one-for-one") {
+        options.attack = AttackMode::OneForOne;
+      } else {
+        return false;
+      }
     } else {
       return false;
     }
@@ -159,6 +184,10 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
   ResetGame(game);
   if (options.transcript) std::printf("game %ld\n", index);
   NewGame(game);
+  // Before the first tick: the deal and the placement to come know nothing
+  // of the attack mode, the attacks all of it.
+  game.state.attackMode = options.attack;
+  game.state.computerAttackMargin = ComputerAttackMargin(options.attack);
 
   GameResult result;
   while (!game.state.gameOver && result.turns < options.maxTurns) {
@@ -184,12 +213,19 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
     }
   }
   result.winner = WinnerOf(game.state);
+  result.attack = game.state.attackMode;
   return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
 #ifdef KORVANE_LAN_SIM
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--lan-joiners") == 0) return RunLanSim(argc, argv);
@@ -199,7 +235,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return Usage();
 
   if (options.signature) {
-    if (argc != 2) return Usage();  // the set of games is fixed
+    if (argc != 2) return Usage();  // the set of games is fixed, its attack modes too
     std::printf("signature %016llx\n", static_cast<unsigned long long>(Signature()));
     return 0;
   }
@@ -212,9 +248,9 @@ int main(int argc, char** argv) {
     result.winner != 0 ? ++finished : ++unfinished;
     violations += result.violations;
     overallMax = std::max(overallMax, result.maxTurnMs);
-    std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i,
-                options.seed + i, options.map.c_str(), result.winner, result.turns,
-                result.maxTurnMs);
+    std::printf("game %ld seed %lld map %s attack %s winner %d turns %d max-turn-ms %.3f\n", i,
+                options.seed + i, options.map.c_str(), AttackName(result.attack), result.winner,
+                result.turns, result.maxTurnMs);
     std::fflush(stdout);
   }
   std::printf(

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 
 #include "core/files/file_fixtures.h"
@@ -60,6 +61,38 @@ TEST(FileIo, OtherFilesBesideTheTargetAreNeverUsedAsTemporaries) {
   EXPECT_EQ(ReadBytes(folder / "scores.dat"), std::vector<std::uint8_t>{2});
   EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"game.Korsv", "game.Korsv.tmp",
                                                            "scores.dat", "scores.dat.tmp"}));
+}
+
+// A save killed between creating its temporary and renaming it leaves the
+// temporary behind; the next write of that file clears away the stale ones
+// of its own naming, and nothing else.
+TEST(FileIo, StaleTemporariesOfTheTargetAreRemovedBeforeItIsWritten) {
+  TempFolder folder;
+  const auto file = folder / "game.Korsv";
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {".game.Korsv.k3x9a0qz.tmp", true, true},       {".game.Korsv.aaaaaaaa.tmp", true, true},
+      {".game.Korsv.b7c2d4e6.tmp", false, false},  // a save still writing it
+      {".other.Korsv.k3x9a0qz.tmp", true, false},     {".game.Korsv.k3x9.tmp", true, false},
+      {".game.Korsv.K3X9A0QZ.tmp", true, false},      {"game.Korsv.k3x9a0qz.tmp", true, false},
+      {".game.Korsv.k3x9a0qz.tmp.keep", true, false},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder / c.name, std::vector<std::uint8_t>{7});
+    if (c.old) fs::last_write_time(folder / c.name, old);
+  }
+  // A folder of the same naming is no temporary of ours.
+  fs::create_directory(folder / ".game.Korsv.d1r2d3r4.tmp");
+  fs::last_write_time(folder / ".game.Korsv.d1r2d3r4.tmp", old);
+
+  EXPECT_EQ(WriteFileAtomically(file, std::vector<std::uint8_t>{1}), "");
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder / ".game.Korsv.d1r2d3r4.tmp"));
+  EXPECT_EQ(ReadBytes(file), std::vector<std::uint8_t>{1});
 }
 
 TEST(FileIo, FailedWritesKeepThePreviousFileAndLeaveNothingBehind) {

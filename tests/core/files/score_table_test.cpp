@@ -68,6 +68,43 @@ TEST(ScoreTable, WinnersNamesAreCutAtACharacterAndAnyLossesAreKept) {
   EXPECT_EQ(ScoreLine(read, 5, 1), "2147483647  Dec172026  " + x18);
 }
 
+TEST(ScoreTable, OnlyEntriesThisProgramCouldWriteArePlausible) {
+  const struct {
+    const char* what;
+    ScoreEntry entry;
+    bool plausible;
+  } cases[] = {
+      {"free", ScoreEntry{}, true},
+      {"a win", {"Anna", "Dec1720261042", 42}, true},
+      {"a win with no losses", {"Anna", "Dec1720261042", 0}, true},
+      {"a name of accents, the most losses",
+       {"\xC3\xA9l\xC3\xA8ve", "Jan0120260000", 10'000'000},
+       true},
+      {"a date blank-padded", {"Anna", "Dec1720261042      ", 4}, true},
+      {"a broken character", {"Ann\xC3", "Dec1720261042", 4}, false},
+      {"a control character", {"An\tna", "Dec1720261042", 4}, false},
+      {"no name", {"", "Dec1720261042", 4}, false},
+      {"losses near the top", {"Anna", "Dec1720261042", 1'999'999'999}, false},
+      {"negative losses", {"Anna", "Dec1720261042", -1}, false},
+      {"blank name and date with losses", {kBlanks19, kBlanks19, 5}, false},
+      {"no month", {"Anna", "Dez1720261042", 4}, false},
+      {"day 32", {"Anna", "Dec3220261042", 4}, false},
+      {"hour 24", {"Anna", "Dec1720262442", 4}, false},
+      {"minute 60", {"Anna", "Dec1720261060", 4}, false},
+      {"cut short", {"Anna", "Dec17202610", 4}, false},
+      {"more after it", {"Anna", "Dec1720261042x", 4}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlausibleScoreEntry(c.entry), c.plausible) << c.what;
+
+  ScoreTable table;
+  RecordScore(table, 7, "Anna", "Dec1720261042", 42);
+  table.categories[7][2] = {"\xFF\xFE", "Dec1720261042", 3};
+  table.categories[70][15] = {"Bert", "junk", 3};
+  ScoreTable expected;
+  RecordScore(expected, 7, "Anna", "Dec1720261042", 42);
+  EXPECT_EQ(PlausibleEntries(table), expected);
+}
+
 TEST(ScoreTable, CategoryOfEveryKindOfGame) {
   struct Case {
     MapId map;

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+
 #include "core/files/file_fixtures.h"
 #include "core/state/game_state.h"
 #include "support/fake_services.h"
@@ -78,6 +82,60 @@ TEST_F(ScoresFileTest, DamagedFileIsKeptAsideOnceAndANewOneStartedWithWhatItHeld
     EXPECT_EQ(scores.table(), expected) << c.what;
     EXPECT_EQ(ReadBytes(path), ScoreTableImage(expected)) << c.what;
   }
+}
+
+// Random bytes of the file's length: the entries with negative losses make
+// it damaged, and of the rest the new file keeps only those this program
+// could have written, so the next start finds a sound file of real wins.
+TEST_F(ScoresFileTest, NewFileAfterDamageKeepsOnlyPlausibleEntries) {
+  std::mt19937 random(26);
+  std::vector<std::uint8_t> junk(51392);
+  for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>(random());
+  ScoreTable real;
+  RecordScore(real, 5, "Anna", "Dec1720261042", 42);
+  RecordScore(real, 40, "Bert", "Jan0520270815", 0);
+  const std::vector<std::uint8_t> realImage = ScoreTableImage(real);
+  for (const std::size_t at : {704 * 5 + 44, 704 * 40 + 44}) {
+    std::copy_n(realImage.begin() + static_cast<std::ptrdiff_t>(at), 44,
+                junk.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  ASSERT_FALSE(IsSoundScoreFile(junk));
+  WriteBytes(path, junk);
+
+  scores.LoadScores();
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_EQ(scores.table(), real);
+  EXPECT_EQ(ReadBytes(path), realImage);
+  EXPECT_EQ(ReadBytes(folder / "Korscores.dat.damaged"), junk);
+
+  ui.errors.clear();
+  scores.LoadScores();  // the next start
+  EXPECT_TRUE(ui.errors.empty());
+  EXPECT_EQ(scores.table(), real);
+}
+
+// A damaged file behind a symbolic link lies outside our folder, perhaps
+// the user's own: the link is set aside, the file it names left alone.
+TEST_F(ScoresFileTest, DamagedFileBehindALinkIsLeftAsItIs) {
+  TempFolder elsewhere;
+  const std::vector<std::uint8_t> notes{'n', 'o', 't', 'e', 's', '\n'};
+  WriteBytes(elsewhere / "notes.txt", notes);
+  std::filesystem::create_symlink(elsewhere / "notes.txt", path);
+
+  scores.LoadScores();
+  EXPECT_EQ(ReadBytes(elsewhere / "notes.txt"), notes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(ui.errors,
+            std::vector<std::string>{path.string() + " links to a damaged file, left as it is; the "
+                                                     "link was kept as Korscores.dat.damaged and a "
+                                                     "new file was started."});
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "Korscores.dat.damaged"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Korscores.dat.damaged"),
+            elsewhere / "notes.txt");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadBytes(path), ScoreTableImage(ScoreTable{}));
 }
 
 TEST_F(ScoresFileTest, DamageFoundAtAWinIsKeptAsideAndTheWinRecorded) {

@@ -107,7 +107,9 @@ TEST_F(SettingsFileTest, NarrowScreenStartsSmallButTheFileKeepsLarge) {
   EXPECT_EQ(settings.values.screenLayout, ScreenLayout::Large);
 }
 
-TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsKeptAside) {
+// A damaged file gives none of its fields, not even those in range: they
+// are as likely junk as the rest.
+TEST_F(SettingsFileTest, ShortFileIsKeptAsideAndTheDefaultsStartedAnew) {
   Settings saved = settings.values;
   saved.solidBackground = true;
   saved.backgroundColour = Rgb(1, 1, 1);
@@ -117,10 +119,7 @@ TEST_F(SettingsFileTest, ShortFileSuppliesWhatItHoldsAndIsKeptAside) {
   WriteBytes(settings.path, shortFile);
 
   LoadSettings(settings, 1280, ui);
-  EXPECT_TRUE(settings.values.solidBackground);                           // byte 85
-  EXPECT_EQ(settings.values.backgroundColour, kDefaultBackgroundColour);  // 88..91 cut off
-  EXPECT_FALSE(settings.values.smilies);
-  EXPECT_EQ(settings.values.lastFilePath, "/docs/*.Korsv");
+  EXPECT_EQ(settings.values, DefaultSettings(1280, "/docs"));  // byte 85 not taken either
   EXPECT_EQ(ReadBytes(folder / "KorSettings.dat.damaged"), shortFile);
   const SettingsImage now = MakeSettingsImage(settings.values);
   EXPECT_EQ(ReadBytes(settings.path), std::vector<std::uint8_t>(now.begin(), now.end()));
@@ -156,11 +155,28 @@ TEST_F(SettingsFileTest, DamagedFileIsReportedOnceKeptAsideAndStartedAnew) {
                                        "and a new one was started."})
         << c.what;
     EXPECT_EQ(ReadBytes(folder / "KorSettings.dat.damaged"), bytes) << c.what;
-    EXPECT_EQ(settings.values.smilies, c.size > 92 && c.offset != 92) << c.what;
+    EXPECT_EQ(settings.values, DefaultSettings(1280, "/docs")) << c.what;  // smilies not taken
     const SettingsImage now = MakeSettingsImage(settings.values);
     EXPECT_EQ(ReadBytes(settings.path), std::vector<std::uint8_t>(now.begin(), now.end()))
         << c.what;
   }
+}
+
+TEST_F(SettingsFileTest, DamagedFileBehindALinkIsLeftAsItIs) {
+  TempFolder elsewhere;
+  const std::vector<std::uint8_t> notes{'n', 'o', 't', 'e', 's'};
+  WriteBytes(elsewhere / "notes.txt", notes);
+  std::filesystem::create_symlink(elsewhere / "notes.txt", settings.path);
+
+  LoadSettings(settings, 1280, ui);
+  LoadSettings(settings, 1280, ui);  // start-up reads the file twice
+  EXPECT_EQ(ReadBytes(elsewhere / "notes.txt"), notes);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "notes.txt.damaged"));
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "KorSettings.dat.damaged"));
+  EXPECT_FALSE(std::filesystem::is_symlink(settings.path));
+  const SettingsImage defaults = MakeSettingsImage(DefaultSettings(1280, "/docs"));
+  EXPECT_EQ(ReadBytes(settings.path), std::vector<std::uint8_t>(defaults.begin(), defaults.end()));
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAtStartAndNeverReplaced) {

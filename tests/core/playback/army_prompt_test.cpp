@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,49 @@ TEST(ArmyPrompt, Lists) {
                "51", "41", "31", "21", "11", "1"}));
   EXPECT_EQ(ArmyChoices(true, 2, 0), (V{"2", "1", "0"}));
   EXPECT_EQ(ArmyChoices(true, 9, 0), (V{"3", "2", "1", "0"}));
+}
+
+// Every number of the list after the "0", as ints.
+std::vector<long long> NumbersAfterZero(const std::vector<std::string>& entries) {
+  std::vector<long long> numbers;
+  for (std::size_t i = 2; i < entries.size(); ++i) numbers.push_back(std::stoll(entries[i]));
+  return numbers;
+}
+
+TEST(ArmyPrompt, ListsUpToAThousandAsDesigned) {
+  const std::vector<std::string> entries = ArmyChoices(false, 0, 1001);
+  ASSERT_EQ(entries.size(), 101u);
+  EXPECT_EQ(entries[0], "1000");
+  EXPECT_EQ(entries[1], "0");
+  const std::vector<long long> numbers = NumbersAfterZero(entries);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i], 990 - 10 * static_cast<long long>(i));
+  }
+}
+
+TEST(ArmyPrompt, AHugeStackGetsAShortListWithItsTopAndTheSmallNumbers) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(
+      ArmyChoices(false, 0, 2500),
+      (V{"2499", "0",   "2000", "1500", "1200", "1000", "900", "800", "700", "600", "500", "400",
+         "300",  "250", "200",  "199",  "189",  "179",  "169", "159", "149", "139", "129", "119",
+         "109",  "99",  "89",   "79",   "69",   "59",   "49",  "39",  "29",  "19",  "9"}));
+  // From just above the designed lists to the largest count a board holds.
+  for (const int top : {1002, 123'457, 20'000'000, INT_MAX}) {
+    SCOPED_TRACE(top);
+    const std::vector<std::string> entries = ArmyChoices(false, 0, top);
+    ASSERT_LE(entries.size(), 110u);
+    EXPECT_EQ(entries[0], std::to_string(top - 1));
+    EXPECT_EQ(entries[1], "0");
+    const std::vector<long long> numbers = NumbersAfterZero(entries);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_LT(numbers.front(), top - 1);
+    for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_LT(numbers[i], numbers[i - 1]);
+    // The small end is the designed one: ten apart, down to the last above 0.
+    const long long last = (top - 1) % 10 == 0 ? 10 : (top - 1) % 10;
+    EXPECT_EQ(numbers.back(), last);
+    EXPECT_EQ(numbers[numbers.size() - 2], last + 10);
+  }
 }
 
 TEST(ArmyPrompt, CancelAndTooManyAskAgain) {
