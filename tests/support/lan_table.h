@@ -73,6 +73,8 @@ struct LanTable {
 
   // New Game on every machine, the hellos, and F2 with `computers`.
   void OpenLobby(MapId map);
+  // The same for machine `i` alone ([0] hosts on `map`).
+  void OpenMachine(std::size_t i, MapId map);
   void Start(int computers);
   // One tick on every machine, then everything delivered.
   void TickAll();

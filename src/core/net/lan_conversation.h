@@ -86,6 +86,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
     bool refusalReported = false;
     std::int32_t lastActedAck = 0;  // the acknowledged code it last acted on
     std::int32_t lastActedKey = -1;
+    int ticksWithoutHello = 0;  // host, in the lobby: since the connection came in
   };
   class Quiet;
 
@@ -97,8 +98,17 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // The lobby.
   int AskComputerCount();
   void CloseUnnamedLinks();
-  // The lobby as it opened: only the host registered.
-  void ReopenLobby();
+  // Waiting connections, into every free slot.
+  void AcceptWaiting();
+  // A connection of the lobby ended, whichever way: it alone goes, the seats
+  // behind it move up one, and everyone still there hears the new roster.
+  void LeaveLobby(int slot);
+  // Without sending: its slot is freed and the seats renumbered.
+  void RemoveFromLobby(int slot);
+  // The roster to every seated joiner; a joiner it cannot reach leaves too.
+  void SendRosters();
+  // Connections that said no hello in time make room.
+  void CloseSilentLinks();
 
   // Sending.
   bool SendRaw(int slot, const std::string& message, std::int32_t code, HostSend kind);

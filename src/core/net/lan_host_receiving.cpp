@@ -105,9 +105,7 @@ bool LanConversation::HostAnswersRepeat(int slot, std::int32_t code) {
 
 // A search for a host has found it: the probe's connection is done with.
 void LanConversation::HostOnProbe(int slot) {
-  transport_.Close(slot);
-  links_[slot] = {};
-  --game_.state.joinerCount;
+  LeaveLobby(slot);
 }
 
 void LanConversation::HostOnHello(int slot, const std::string& payload) {
@@ -123,13 +121,9 @@ void LanConversation::HostOnHello(int slot, const std::string& payload) {
   link.refusalReported = false;
   s.playerNames[link.seat] = name;
   s.playerCount = std::max(s.playerCount, registeredPlayers_);
+  SendRosters();
   game_.UI().RepaintStatusPanel();
-  for (int k = 1; k <= kLanSlots; ++k) {
-    if (!links_[k].open || links_[k].seat < 2) continue;
-    SendRaw(k, BuildRosterMessage(s, registeredPlayers_, links_[k].seat), CodeOf(MsgCode::Roster),
-            HostSend::Own);
-  }
-  ShowStatus(lan_text::kPressF2);
+  ShowStatus(registeredPlayers_ > 1 ? lan_text::kPressF2 : lan_text::kWaitingForJoiners);
 }
 
 void LanConversation::HostOnAck(int slot, std::int32_t code) {

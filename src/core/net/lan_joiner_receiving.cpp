@@ -160,6 +160,11 @@ void LanConversation::JoinerOnRoster(int slot, std::string_view payload) {
     return;
   }
   ApplyRoster(game_.state, *roster);
+  // Someone left the lobby and the seats behind moved up: the seats past the
+  // roster are nobody's again.
+  for (int p = roster->count + 1; p <= registeredPlayers_; ++p) {
+    game_.state.playerNames[p] = ComputerPlayerName(p);
+  }
   registeredPlayers_ = roster->count;
   links_[slot].refusalReported = false;
   game_.UI().RepaintStatusPanel();
