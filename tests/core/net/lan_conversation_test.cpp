@@ -480,6 +480,21 @@ TEST(LanRepeats, ASecondPlacementBeginsDoesNotRestartIt) {
   EXPECT_EQ(Count(table.CodesTo(1), MsgCode::PlacementBeginsAck), 2);
 }
 
+// The rules let a player's army count fall below zero (a conquest takes off
+// armies it never counted); the game goes on through that joiner's turns and
+// everyone else's.
+TEST(LanTurns, ANegativeArmyCountEndsNothing) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  for (auto& m : table.machines) m->game.state.players[2].armyCount = -3;
+  const int turns = table.Host().game.state.turnsTaken[2];
+  ASSERT_TRUE(table.PlayUntil([&] { return table.Host().game.state.turnsTaken[2] >= turns + 3; }));
+  for (auto& m : table.machines) EXPECT_TRUE(m->ui.errors.empty()) << m->ui.errors.front();
+  EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
+}
+
 // A change from a joiner whose turn it is not changes nothing and is
 // reported once.
 TEST(LanRoles, AMessageFromTheWrongJoinerIsRefused) {
