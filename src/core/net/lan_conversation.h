@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/net/lan_texts.h"
+#include "core/net/move_check.h"
 #include "core/net/net_message.h"
 #include "core/net/state_snapshot.h"
 #include "core/net/stream_reassembler.h"
@@ -87,6 +88,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
     std::int32_t lastActedAck = 0;  // the acknowledged code it last acted on
     std::int32_t lastActedKey = -1;
     int ticksWithoutHello = 0;  // host, in the lobby: since the connection came in
+    int refusedMoves = 0;       // host: the joiner's moves the rules did not allow
+    bool moveRefusalReported = false;
   };
   class Quiet;
 
@@ -131,6 +134,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
   bool HostMayTake(const Link& link, std::int32_t code) const;
   void HostReceives(int slot, const NetMessage& message);
   bool HostAnswersRepeat(int slot, std::int32_t code);
+  // The host runs the game: a joiner's change must be one its step allows.
+  bool HostChecksMove(int slot, std::int32_t code, std::string_view payload);
   void HostOnProbe(int slot);
   void HostOnHello(int slot, const std::string& payload);
   void HostOnAck(int slot, std::int32_t code);
@@ -194,6 +199,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // that joiner makes in the meantime.
   Awaiting awaiting_ = Awaiting::Nothing;
   int awaitingSeat_ = 0;
+  MoveAllowance allowance_;  // what the joiner of awaitingSeat_ may still do
   bool handOverDue_ = false;
   bool entryQuiet_ = false;
   // Territories drawn by a rule of this machine, told to the others once the

@@ -63,8 +63,10 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
     HostOnJoinerQuit(slot, message.payload);
     return;
   }
+  if (!HostChecksMove(slot, code, message.payload)) return;
   if (!Load(slot, message.payload)) return;
   link.refusalReported = false;
+  link.moveRefusalReported = false;
   Quiet quiet(*this);
   const int seat = link.seat;
   switch (static_cast<MsgCode>(code)) {
@@ -90,6 +92,46 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
     default:
       break;
   }
+}
+
+namespace {
+
+// Refused moves a joiner may send in one game; the next ends it.
+constexpr int kMostRefusedMoves = 2;
+
+MoveMessage MoveMessageOf(std::int32_t code) {
+  switch (static_cast<MsgCode>(code)) {
+    case MsgCode::JoinerCardsTraded:
+      return MoveMessage::CardsTraded;
+    case MsgCode::TurnDone:
+      return MoveMessage::TurnDone;
+    case MsgCode::JoinerGameWon:
+      return MoveMessage::GameWon;
+    default:
+      return MoveMessage::Board;
+  }
+}
+
+}  // namespace
+
+// A snapshot the checks refuse anyway is left to Load. A refused move
+// changes nothing and the joiner's next valid message is taken; a joiner
+// that keeps sending them ends the game, as a lost link would.
+bool LanConversation::HostChecksMove(int slot, std::int32_t code, std::string_view payload) {
+  Link& link = links_[slot];
+  const DecodedSnapshot after = DecodeSnapshot(payload);
+  if (!CheckSnapshot(after).empty()) return true;
+  const std::string_view bad = CheckJoinerMove(game_, after, MoveMessageOf(code), allowance_);
+  if (bad.empty()) return true;
+  if (++link.refusedMoves > kMostRefusedMoves) {
+    End(lan_text::kNetworkErrors);
+    return false;
+  }
+  if (!link.moveRefusalReported) {
+    link.moveRefusalReported = true;
+    ShowStatus(MoveRefusedText(game_.state.playerNames[link.seat], code, bad));
+  }
+  return false;
 }
 
 // A resend of a hand-over already acted on is answered again, nothing more:

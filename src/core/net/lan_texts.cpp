@@ -12,6 +12,10 @@ std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind) {
   return text;
 }
 
+std::string MoveRefusedText(const std::string& name, std::int32_t code, std::string_view what) {
+  return "Refused from " + name + " (" + std::to_string(code) + "): " + std::string(what) + ".";
+}
+
 const char* ReceiveErrorText() {
   return "socket receive ERROR";
 }

@@ -52,7 +52,7 @@ int TurnsTaken(const GameState& s) {
 // Five humans, so no computer's assessment recounts the army counts: every
 // machine after every round, and every snapshot sent, pass, through a long
 // game (two of these humans left alone can hold each other off for ever),
-// and nothing ends in network errors.
+// nothing ends in network errors and the host refuses no move.
 TEST(FiveHumansOnTheLan, EveryStatePassesBothChecks) {
   LanTable table(4);
   table.OpenLobby(MapId::World);
@@ -76,6 +76,10 @@ TEST(FiveHumansOnTheLan, EveryStatePassesBothChecks) {
       ASSERT_TRUE(m->ui.errors.empty()) << m->ui.errors.front() << " round " << round;
     }
     ASSERT_EQ(refusedSent, std::vector<std::string>{}) << "round " << round;
+  }
+  // Nor does the host's move check refuse any of it.
+  for (const std::string& text : table.Host().ui.statusTexts) {
+    EXPECT_EQ(text.rfind("Refused from ", 0), std::string::npos) << text;
   }
 }
 
