@@ -125,7 +125,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
 
   // Receiving, on either side.
   void Handle(int slot, const std::string& message);
-  void Refuse(int slot);
+  // Reports once per connection what was refused (`what`) and from whom.
+  void Refuse(int slot, std::string_view what);
   bool Load(int slot, std::string_view payload);
   bool RepeatOfActed(Link& link, std::int32_t code, std::int32_t key);
   void Acted(Link& link, std::int32_t code, std::int32_t key);
@@ -188,6 +189,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
   std::array<Link, kLanSlots + 1> links_{};  // [0] unused
   MessageSubject subject_;                   // what the next message sent is about
   MessageSubject received_;                  // what the message being handled is about
+  std::int32_t handlingCode_ = 0;            // the code of the message being handled
   PendingAck pending_;
   int registeredPlayers_ = 1;
   bool waitingForJoiners_ = false;

@@ -44,7 +44,7 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
   Link& link = links_[slot];
   const std::int32_t code = message.code;
   if (!HostMayTake(link, code)) {
-    if (!HostAnswersRepeat(slot, code)) Refuse(slot);
+    if (!HostAnswersRepeat(slot, code)) Refuse(slot, "a message not expected now");
     return;
   }
   if (code == CodeOf(MsgCode::Probe)) {
@@ -155,7 +155,7 @@ void LanConversation::HostOnHello(int slot, const std::string& payload) {
   Link& link = links_[slot];
   const std::string name = ReadHelloName(payload);
   if (name.empty() || registeredPlayers_ >= kMaxSeats) {
-    Refuse(slot);
+    Refuse(slot, name.empty() ? "a hello without a name" : "a hello with every seat taken");
     return;
   }
   ++registeredPlayers_;

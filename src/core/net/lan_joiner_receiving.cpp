@@ -52,7 +52,7 @@ bool LanConversation::JoinerMayTake(std::int32_t code) const {
 void LanConversation::JoinerReceives(int slot, const NetMessage& message) {
   const std::int32_t code = message.code;
   if (slot != 1 || !JoinerMayTake(code)) {
-    Refuse(slot);
+    Refuse(slot, "a message not expected now");
     return;
   }
   if (code == CodeOf(MsgCode::Roster)) {
@@ -156,7 +156,7 @@ bool LanConversation::JoinerAnswersRepeat(std::int32_t code, const DecodedSnapsh
 void LanConversation::JoinerOnRoster(int slot, std::string_view payload) {
   const std::optional<Roster> roster = ReadRoster(payload);
   if (!roster) {
-    Refuse(slot);
+    Refuse(slot, "roster");
     return;
   }
   ApplyRoster(game_.state, *roster);

@@ -20,6 +20,12 @@ const char* ReceiveErrorText() {
   return "socket receive ERROR";
 }
 
+std::string ReceiveRefusedText(std::int32_t code, const std::string& from, std::string_view what) {
+  std::string text = ReceiveErrorText();
+  if (code != 0) text += " " + std::to_string(code);
+  return text + " from " + from + ": " + std::string(what);
+}
+
 }  // namespace korvane
 
 namespace korvane::lan_text {

@@ -27,6 +27,9 @@ std::string MoveRefusedText(const std::string& name, std::int32_t code, std::str
 
 // A read that yielded nothing, or a received snapshot that was refused.
 const char* ReceiveErrorText();
+// The same, saying what was refused and from whom: "socket receive ERROR",
+// then " ", the code (when the bytes had one), " from ", who, ": ", what.
+std::string ReceiveRefusedText(std::int32_t code, const std::string& from, std::string_view what);
 
 }  // namespace korvane
 

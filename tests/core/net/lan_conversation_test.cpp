@@ -522,7 +522,8 @@ TEST(LanRoles, AMessageFromTheWrongJoinerIsRefused) {
   EXPECT_EQ(host.game.state.turnsTaken[1], turns);
   EXPECT_EQ(host.game.state.currentPlayer, 1);
   ASSERT_EQ(host.ui.statusTexts.size(), texts + 1);
-  EXPECT_EQ(host.ui.statusTexts.back(), ReceiveErrorText());
+  EXPECT_EQ(host.ui.statusTexts.back(),
+            "socket receive ERROR 1006 from Mira: a message not expected now");
   EXPECT_EQ(Count(table.CodesTo(3), MsgCode::TurnDoneAck), 0);
 }
 
@@ -536,11 +537,33 @@ TEST(LanRoles, AConnectionThatHasNotSaidHelloMaySendNothingElse) {
   EXPECT_EQ(table.Host().game.state.joinerCount, 2);
   stranger.Send(1, *FrameMessage(BuildStateMessage(MsgCode::TurnDone, table.Host().game, {})));
   table.net.DeliverAll();
-  EXPECT_EQ(table.Host().ui.LastStatus(), ReceiveErrorText());
+  EXPECT_EQ(table.Host().ui.LastStatus(),
+            "socket receive ERROR 1011 from connection 2: a message not expected now");
   stranger.Send(1, *FrameMessage(BuildProbeMessage()));
   table.net.DeliverAll();
   EXPECT_EQ(table.Host().game.state.joinerCount, 1);
   EXPECT_EQ(table.Host().lan.RegisteredPlayers(), 2);
+}
+
+// The host's own picks are drawn highlighted on the joiners' boards too:
+// the territory message carries the mark its subject has.
+TEST(LanMirroring, TheHostsPicksArriveHighlighted) {
+  LanTable table(1);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  int marked = 0;
+  const auto check = table.net.delivered;
+  table.net.delivered = [&](const MemoryNetwork::Event& e) {
+    check(e);
+    if (e.kind != MemoryNetwork::Event::Kind::Data || e.bytes.size() < kLengthFieldWidth) return;
+    const NetMessage m = ParseMessage(std::string_view(e.bytes).substr(kLengthFieldWidth));
+    if (m.code == C(MsgCode::TerritoryChanged) && DecodeSnapshot(m.payload).subject.drawMarked) {
+      ++marked;
+    }
+  };
+  ASSERT_TRUE(table.PlayUntil([&] { return table.Host().game.state.currentPlayer != 1; }));
+  EXPECT_GT(marked, 0);
 }
 
 }  // namespace

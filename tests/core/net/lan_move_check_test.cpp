@@ -180,5 +180,18 @@ TEST_F(JoinersTurn, RepeatedRefusalsEndTheGameEverywhere) {
   }
 }
 
+// A snapshot the checks refuse says what was refused and from whom, once
+// for the connection.
+TEST_F(JoinersTurn, ARefusedSnapshotNamesItsFieldAndSender) {
+  LanMachine& host = table.Host();
+  std::string message = BuildStateMessage(MsgCode::JoinerTerritoryChanged, host.game, {});
+  message.replace(4 + snapshot_layout::kPlayerCount, 2, " 9");
+  const std::size_t texts = host.ui.statusTexts.size();
+  table.InjectAtHost(2, message);
+  table.InjectAtHost(2, message);
+  ASSERT_EQ(host.ui.statusTexts.size(), texts + 1);
+  EXPECT_EQ(host.ui.statusTexts.back(), "socket receive ERROR 1006 from Jonas: playerCount");
+}
+
 }  // namespace
 }  // namespace korvane
