@@ -202,6 +202,9 @@ class LanConversation final : public LanPlayback, public LanEvents {
   Awaiting awaiting_ = Awaiting::Nothing;
   int awaitingSeat_ = 0;
   MoveAllowance allowance_;  // what the joiner of awaitingSeat_ may still do
+  // The territory redraws relayed since that joiner's board last changed:
+  // a repeat shows the others nothing new and is not relayed again.
+  std::vector<std::pair<int, bool>> relayed_;
   bool handOverDue_ = false;
   bool entryQuiet_ = false;
   // Territories drawn by a rule of this machine, told to the others once the

@@ -39,6 +39,7 @@ void LanConversation::HandToJoiner(int seat, Awaiting what) {
   const GameState& s = game_.state;
   awaiting_ = what;
   awaitingSeat_ = seat;
+  relayed_.clear();
   // What the joiner may add to the board: its placement's armies, or its
   // reinforcements (a trade adds the armies it brings).
   const PlayerSlot& mover = s.players[seat];

@@ -16,6 +16,41 @@ namespace korvane {
 using lan_detail::CodeOf;
 using lan_detail::IsAck;
 
+namespace {
+
+// Territory redraws relayed for one board of a joiner's turn: a pick and an
+// unpick of every territory, and some more.
+constexpr int kMostRelaysPerBoard = 4 * snapshot_layout::kTerritories;
+
+// Refused moves a joiner may send in one turn; the next ends it.
+constexpr int kMostRefusedMoves = 2;
+
+// Whether a snapshot holds the board and hands the game holds.
+bool SameBoard(const GameState& s, const DecodedSnapshot& d) {
+  for (int t = 1; t <= snapshot_layout::kTerritories; ++t) {
+    if (d.territories[t] != s.territories[t]) return false;
+  }
+  for (int p = 1; p <= snapshot_layout::kPlayers; ++p) {
+    if (d.players[p].cards != s.players[p].cards) return false;
+  }
+  return d.cardDeck == s.cardDeck;
+}
+
+MoveMessage MoveMessageOf(std::int32_t code) {
+  switch (static_cast<MsgCode>(code)) {
+    case MsgCode::JoinerCardsTraded:
+      return MoveMessage::CardsTraded;
+    case MsgCode::TurnDone:
+      return MoveMessage::TurnDone;
+    case MsgCode::JoinerGameWon:
+      return MoveMessage::GameWon;
+    default:
+      return MoveMessage::Board;
+  }
+}
+
+}  // namespace
+
 bool LanConversation::HostMayTake(const Link& link, std::int32_t code) const {
   if (link.seat == 0) {
     return (code == CodeOf(MsgCode::Hello) && waitingForJoiners_) || code == CodeOf(MsgCode::Probe);
@@ -64,6 +99,7 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
     return;
   }
   if (!HostChecksMove(slot, code, message.payload)) return;
+  if (!SameBoard(game_.state, DecodeSnapshot(message.payload))) relayed_.clear();
   if (!Load(slot, message.payload)) return;
   link.refusalReported = false;
   link.moveRefusalReported = false;
@@ -93,26 +129,6 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
       break;
   }
 }
-
-namespace {
-
-// Refused moves a joiner may send in one game; the next ends it.
-constexpr int kMostRefusedMoves = 2;
-
-MoveMessage MoveMessageOf(std::int32_t code) {
-  switch (static_cast<MsgCode>(code)) {
-    case MsgCode::JoinerCardsTraded:
-      return MoveMessage::CardsTraded;
-    case MsgCode::TurnDone:
-      return MoveMessage::TurnDone;
-    case MsgCode::JoinerGameWon:
-      return MoveMessage::GameWon;
-    default:
-      return MoveMessage::Board;
-  }
-}
-
-}  // namespace
 
 // A snapshot the checks refuse anyway is left to Load. A refused move
 // changes nothing and the joiner's next valid message is taken; a joiner
@@ -204,6 +220,14 @@ void LanConversation::HostOnJoinerTerritoryChanged(int seat) {
   if (territory >= 1 && territory <= game_.state.territoryCount) {
     DrawTerritory(game_, territory, received_.drawMarked);
   }
+  // A redraw the others already have shows them nothing new, and picks and
+  // unpicks on one board are few: a flood of repeats would only fill the
+  // other joiners' queues.
+  const auto last = std::find_if(relayed_.rbegin(), relayed_.rend(),
+                                 [&](const auto& r) { return r.first == territory; });
+  if (last != relayed_.rend() && last->second == received_.drawMarked) return;
+  if (static_cast<int>(relayed_.size()) >= kMostRelaysPerBoard) return;
+  relayed_.emplace_back(territory, received_.drawMarked);
   subject_.subjectTerritory = territory;
   subject_.drawMarked = received_.drawMarked;
   Broadcast(MsgCode::TerritoryChanged, seat, HostSend::RelayOrAck);

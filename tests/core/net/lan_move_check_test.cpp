@@ -193,5 +193,26 @@ TEST_F(JoinersTurn, ARefusedSnapshotNamesItsFieldAndSender) {
   EXPECT_EQ(host.ui.statusTexts.back(), "socket receive ERROR 1006 from Jonas: playerCount");
 }
 
+// A flood of valid-looking territory messages in a joiner's turn reaches
+// the other joiners as the few redraws it means, not one for one.
+TEST_F(JoinersTurn, AFloodOfRepeatsIsRelayedOnce) {
+  LanMachine& host = table.Host();
+  auto count = [&] {
+    int n = 0;
+    for (std::int32_t code : table.CodesTo(3)) n += code == 1003;
+    return n;
+  };
+  const int before = count();
+  for (const bool marked : {false, true}) {
+    MessageSubject about;
+    const std::string message =
+        BuildTerritoryMessage(MsgCode::JoinerTerritoryChanged, host.game, about, at.own, marked);
+    for (int i = 0; i < 200; ++i) table.InjectAtHost(2, message);
+  }
+  EXPECT_EQ(count() - before, 2);
+  EXPECT_EQ(table.Joiner(3).game.state.territoryMark[at.own], YesNo::Yes);
+  for (auto& m : table.machines) EXPECT_TRUE(m->ui.errors.empty());
+}
+
 }  // namespace
 }  // namespace korvane

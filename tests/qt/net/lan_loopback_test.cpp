@@ -285,6 +285,29 @@ TEST(LanLoopback, GarbageAfterAHelloLeavesTheOthersSeated) {
   EXPECT_EQ(mira->game.state.playerCount, 4);
 }
 
+// A peer that reads nothing more cannot make the sender hold without end
+// what it sends: past a bound the sends fail.
+TEST(QtLanTransport, WhatWaitsForASlowPeerIsBounded) {
+  struct Waiting : LanEvents {
+    int waiting = 0;
+    void OnConnectionWaiting() override { ++waiting; }
+    void OnReceived(int, std::string_view) override {}
+    void OnClosed(int) override {}
+  } events;
+  QtLanTransport host;
+  host.SetEvents(&events);
+  ASSERT_TRUE(host.Listen(0));
+  QTcpSocket reader;  // never reads
+  reader.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(host.ListeningPort()));
+  for (int i = 0; i < 200 && events.waiting == 0; ++i) Pump(5);
+  ASSERT_TRUE(host.Accept(1));
+  const std::string chunk(1 << 20, 'x');
+  int sent = 0;
+  for (int i = 0; i < 64; ++i) sent += host.Send(1, chunk) ? 1 : 0;
+  EXPECT_LT(sent, 64);
+  EXPECT_GT(sent, 0);
+}
+
 // The search tries each candidate for a bounded time and tells the one
 // that listens "9999"; the host closes that connection again.
 TEST(HostSearch, TheFirstListeningCandidateIsFoundAndProbed) {
