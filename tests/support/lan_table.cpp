@@ -90,7 +90,8 @@ void LanTable::OpenMachine(std::size_t i, MapId map) {
   LanMachine& m = *machines[i];
   const bool host = i == 0;
   m.ui.kindAnswers = {host ? 3 : 4};
-  if (host) m.ui.optionAnswers = {GameOptionsChoice{map == MapId::Europe ? 1 : 0, 1, false, false}};
+  if (host)
+    m.ui.optionAnswers = {GameOptionsChoice{map == MapId::Europe ? 1 : 0, attack, false, false}};
   m.ui.nameAnswers = {names[i]};
   ASSERT_TRUE(NewGame(m.game));
   if (host) {

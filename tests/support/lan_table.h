@@ -58,6 +58,8 @@ struct LanTable {
   // from the board the message carried.
   std::vector<std::string> mismatches;
   bool checkDeliveries = true;
+  // The host's attack choice in New Game: 0 dice-like, 1 one-for-one.
+  int attack = 1;
   // Every message delivered: receiver's seat, code, and the current player
   // its snapshot names (0 without one).
   struct Delivered {

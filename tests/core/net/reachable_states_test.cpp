@@ -53,8 +53,11 @@ int TurnsTaken(const GameState& s) {
 // machine after every round, and every snapshot sent, pass, through a long
 // game (two of these humans left alone can hold each other off for ever),
 // nothing ends in network errors and the host refuses no move.
-TEST(FiveHumansOnTheLan, EveryStatePassesBothChecks) {
+class FiveHumansOnTheLan : public ::testing::TestWithParam<int> {};
+
+TEST_P(FiveHumansOnTheLan, EveryStatePassesBothChecks) {
   LanTable table(4);
+  table.attack = GetParam();
   table.OpenLobby(MapId::World);
   ASSERT_EQ(table.Host().lan.RegisteredPlayers(), kMaxSeats);
   table.Start(0);
@@ -82,6 +85,9 @@ TEST(FiveHumansOnTheLan, EveryStatePassesBothChecks) {
     EXPECT_EQ(text.rfind("Refused from ", 0), std::string::npos) << text;
   }
 }
+
+// Dice-like, one-for-one.
+INSTANTIATE_TEST_SUITE_P(AttackModes, FiveHumansOnTheLan, ::testing::Values(0, 1));
 
 }  // namespace
 }  // namespace korvane
