@@ -192,6 +192,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
   std::int32_t handlingCode_ = 0;            // the code of the message being handled
   PendingAck pending_;
   int registeredPlayers_ = 1;
+  int lobbyPlayerCount_ = 0;  // the host's player count as its lobby opened
   bool waitingForJoiners_ = false;
   bool started_ = false;  // a joiner: the game start message has come
   bool ended_ = false;

@@ -2,6 +2,7 @@
 // and the start itself (F2 on the host).
 #include "core/net/lan_conversation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -40,6 +41,7 @@ void LanConversation::StartHosting() {
   ShowStatus(lan_text::kWaitingForJoiners);
   transport_.Listen(port_);
   registeredPlayers_ = 1;
+  lobbyPlayerCount_ = s.playerCount;
   waitingForJoiners_ = true;
   s.ownSeat = 1;
   s.joinerCount = 0;
@@ -105,6 +107,8 @@ void LanConversation::RemoveFromLobby(int slot) {
   for (int p = seat; p < registeredPlayers_; ++p) s.playerNames[p] = s.playerNames[p + 1];
   s.playerNames[registeredPlayers_].clear();
   --registeredPlayers_;
+  // The player list shows no seat that is nobody's.
+  s.playerCount = std::max(lobbyPlayerCount_, registeredPlayers_);
 }
 
 void LanConversation::SendRosters() {

@@ -121,6 +121,7 @@ TEST_P(LeavingTheLobby, GoesAloneAndTheSeatsBehindMoveUp) {
   EXPECT_EQ(h.playerNames[2], "Jonas");
   EXPECT_EQ(h.playerNames[3], "Pekka");
   EXPECT_EQ(h.playerNames[4], seated == 4 ? "Sanna" : "");
+  EXPECT_EQ(h.playerCount, std::max(seated, 3));
   EXPECT_EQ(host.ui.LastStatus(), lan_text::kPressF2);
   EXPECT_TRUE(host.ui.errors.empty());
   for (int machine : {2, 4}) {
