@@ -203,6 +203,9 @@ std::string_view CheckJoinerMove(const Game& before, const DecodedSnapshot& afte
   for (int p = 1; p <= s.playerCount && p <= L::kPlayers; ++p) {
     if (after.playerNames[p] != s.playerNames[p]) return "names";
   }
+  // Whose move it is and how far the setup is, the host decides.
+  if (after.currentPlayer != mover) return "currentPlayer";
+  if (!allowance.placement && after.setupRound != s.setupRound) return "setupRound";
 
   const BoardDiff d = DiffBoard(s, after, mover);
   if (!d.refused.empty()) return d.refused;

@@ -122,6 +122,8 @@ const Forgery kForgeries[] = {
        --s.cardDeck[2];
        ++s.players[1].cards[2];
      }},
+    {"another player's turn", MsgCode::JoinerTerritoryChanged,
+     [](GameState& s, CardExchange&, const Places&) { s.currentPlayer = 3; }},
     {"a whole board of its own", MsgCode::JoinerGameWon,
      [](GameState& s, CardExchange&, const Places&) {
        for (int t = 1; t <= s.territoryCount; ++t) s.territories[t].owner = 2;
@@ -165,6 +167,43 @@ INSTANTIATE_TEST_SUITE_P(Forgeries, ForgedMove,
                            }
                            return name;
                          });
+
+// In the initial placement a joiner may add its placement's armies and no
+// more, and only on its own territories.
+TEST(JoinersPlacement, MoreThanItsArmiesOrAForeignTerritoryIsRefused) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  LanMachine& host = table.Host();
+  LanMachine& jonas = table.Joiner(2);
+  ASSERT_TRUE(table.PlayUntil([&] {
+    return jonas.game.state.currentPlayer == 2 && jonas.game.state.initialArmiesLeft > 0 &&
+           jonas.game.state.phase == TurnPhase::InitialPlacement;
+  }));
+  int own = 0;
+  int foreign = 0;
+  for (int t = 1; t <= host.game.state.territoryCount; ++t) {
+    (host.game.state.territories[t].owner == 2 ? own : foreign) = t;
+  }
+  for (const bool mine : {true, false}) {
+    TestGame scratch(MapId::World);
+    scratch.state = host.game.state;
+    scratch.state.territories[mine ? own : foreign].armies += mine ? 30 : 1;
+    const SharedBoard board = BoardOf(host.game);
+    table.InjectAtHost(2, BuildStateMessage(MsgCode::JoinerTerritoryChanged, scratch.game, {}));
+    EXPECT_EQ(BoardOf(host.game), board) << mine;
+    EXPECT_FALSE(host.lan.Ended());
+  }
+  // Told once, with the sender's name.
+  int told = 0;
+  for (const std::string& text : host.ui.statusTexts)
+    told += text.rfind("Refused from Jonas (1006): ", 0) == 0;
+  EXPECT_EQ(told, 1);
+  // Its own placement, as it makes it, is taken.
+  ASSERT_TRUE(table.PlayUntil([&] { return host.game.state.currentPlayer != 2; }, 200));
+  EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
+  for (auto& m : table.machines) EXPECT_TRUE(m->ui.errors.empty());
+}
 
 // A joiner that keeps sending what the rules do not allow ends the game for
 // everyone, as a lost link does.
