@@ -82,23 +82,25 @@ LanTable::LanTable(int joiners) {
 }
 
 void LanTable::OpenLobby(MapId map) {
+  for (std::size_t i = 0; i < machines.size(); ++i) OpenMachine(i, map);
+}
+
+void LanTable::OpenMachine(std::size_t i, MapId map) {
   const char* names[] = {"Hanna", "Jonas", "Mira", "Pekka", "Sanna"};
-  for (std::size_t i = 0; i < machines.size(); ++i) {
-    LanMachine& m = *machines[i];
-    const bool host = i == 0;
-    m.ui.kindAnswers = {host ? 3 : 4};
-    if (host)
-      m.ui.optionAnswers = {GameOptionsChoice{map == MapId::Europe ? 1 : 0, 1, false, false}};
-    m.ui.nameAnswers = {names[i]};
-    ASSERT_TRUE(NewGame(m.game));
-    if (host) {
-      m.lan.StartHosting();
-    } else {
-      m.lan.StartJoining("localhost");
-    }
-    // One hello after another, so the seats follow the machines' order.
-    for (int tick = 0; tick < 3; ++tick) TickAll();
+  LanMachine& m = *machines[i];
+  const bool host = i == 0;
+  m.ui.kindAnswers = {host ? 3 : 4};
+  if (host)
+    m.ui.optionAnswers = {GameOptionsChoice{map == MapId::Europe ? 1 : 0, attack, false, false}};
+  m.ui.nameAnswers = {names[i]};
+  ASSERT_TRUE(NewGame(m.game));
+  if (host) {
+    m.lan.StartHosting();
+  } else {
+    m.lan.StartJoining("localhost");
   }
+  // One hello after another, so the seats follow the machines' order.
+  for (int tick = 0; tick < 3; ++tick) TickAll();
 }
 
 void LanTable::Start(int computers) {

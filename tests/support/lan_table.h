@@ -58,6 +58,8 @@ struct LanTable {
   // from the board the message carried.
   std::vector<std::string> mismatches;
   bool checkDeliveries = true;
+  // The host's attack choice in New Game: 0 dice-like, 1 one-for-one.
+  int attack = 1;
   // Every message delivered: receiver's seat, code, and the current player
   // its snapshot names (0 without one).
   struct Delivered {
@@ -73,6 +75,8 @@ struct LanTable {
 
   // New Game on every machine, the hellos, and F2 with `computers`.
   void OpenLobby(MapId map);
+  // The same for machine `i` alone ([0] hosts on `map`).
+  void OpenMachine(std::size_t i, MapId map);
   void Start(int computers);
   // One tick on every machine, then everything delivered.
   void TickAll();

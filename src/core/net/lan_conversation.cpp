@@ -53,14 +53,13 @@ void LanConversation::OnQuitConfirmed() {
 }
 
 void LanConversation::OnClosed(int slot) {
-  GameState& s = game_.state;
+  const GameState& s = game_.state;
   if (slot < 1 || slot > kLanSlots || !links_[slot].open) return;
-  if (IsHost() && links_[slot].seat == 0) {
-    // Nobody had joined over it (a probe, or a peer that gave up): only its
-    // slot is freed.
-    transport_.Close(slot);
-    links_[slot] = {};
-    --s.joinerCount;
+  if (IsHost() && (waitingForJoiners_ || links_[slot].seat == 0)) {
+    // Before the start a connection's end is its own: a probe, a peer that
+    // gave up or a joiner that left goes alone, and the others keep their
+    // places.
+    LeaveLobby(slot);
     return;
   }
   // A player's connection is gone: every connection closes.
@@ -70,12 +69,6 @@ void LanConversation::OnClosed(int slot) {
     links_[k].open = false;
   }
   if (ended_) return;
-  if (IsHost() && waitingForJoiners_) {
-    // The others' links went too: a roster that still named them would
-    // start a game with seats nobody plays.
-    ReopenLobby();
-    return;
-  }
   // Nobody can play the lost player's part. Waiting for an acknowledgement
   // to fail would end the game too, but the machine that waits for a turn
   // to come back has none pending and would wait for ever.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/net/lan_texts.h"
+#include "core/net/move_check.h"
 #include "core/net/net_message.h"
 #include "core/net/state_snapshot.h"
 #include "core/net/stream_reassembler.h"
@@ -86,6 +87,9 @@ class LanConversation final : public LanPlayback, public LanEvents {
     bool refusalReported = false;
     std::int32_t lastActedAck = 0;  // the acknowledged code it last acted on
     std::int32_t lastActedKey = -1;
+    int ticksWithoutHello = 0;  // host, in the lobby: since the connection came in
+    int refusedMoves = 0;       // host: the joiner's moves the rules did not allow
+    bool moveRefusalReported = false;
   };
   class Quiet;
 
@@ -97,8 +101,17 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // The lobby.
   int AskComputerCount();
   void CloseUnnamedLinks();
-  // The lobby as it opened: only the host registered.
-  void ReopenLobby();
+  // Waiting connections, into every free slot.
+  void AcceptWaiting();
+  // A connection of the lobby ended, whichever way: it alone goes, the seats
+  // behind it move up one, and everyone still there hears the new roster.
+  void LeaveLobby(int slot);
+  // Without sending: its slot is freed and the seats renumbered.
+  void RemoveFromLobby(int slot);
+  // The roster to every seated joiner; a joiner it cannot reach leaves too.
+  void SendRosters();
+  // Connections that said no hello in time make room.
+  void CloseSilentLinks();
 
   // Sending.
   bool SendRaw(int slot, const std::string& message, std::int32_t code, HostSend kind);
@@ -112,7 +125,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
 
   // Receiving, on either side.
   void Handle(int slot, const std::string& message);
-  void Refuse(int slot);
+  // Reports once per connection what was refused (`what`) and from whom.
+  void Refuse(int slot, std::string_view what);
   bool Load(int slot, std::string_view payload);
   bool RepeatOfActed(Link& link, std::int32_t code, std::int32_t key);
   void Acted(Link& link, std::int32_t code, std::int32_t key);
@@ -121,6 +135,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
   bool HostMayTake(const Link& link, std::int32_t code) const;
   void HostReceives(int slot, const NetMessage& message);
   bool HostAnswersRepeat(int slot, std::int32_t code);
+  // The host runs the game: a joiner's change must be one its step allows.
+  bool HostChecksMove(int slot, std::int32_t code, std::string_view payload);
   void HostOnProbe(int slot);
   void HostOnHello(int slot, const std::string& payload);
   void HostOnAck(int slot, std::int32_t code);
@@ -173,8 +189,10 @@ class LanConversation final : public LanPlayback, public LanEvents {
   std::array<Link, kLanSlots + 1> links_{};  // [0] unused
   MessageSubject subject_;                   // what the next message sent is about
   MessageSubject received_;                  // what the message being handled is about
+  std::int32_t handlingCode_ = 0;            // the code of the message being handled
   PendingAck pending_;
   int registeredPlayers_ = 1;
+  int lobbyPlayerCount_ = 0;  // the host's player count as its lobby opened
   bool waitingForJoiners_ = false;
   bool started_ = false;  // a joiner: the game start message has come
   bool ended_ = false;
@@ -184,6 +202,10 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // that joiner makes in the meantime.
   Awaiting awaiting_ = Awaiting::Nothing;
   int awaitingSeat_ = 0;
+  MoveAllowance allowance_;  // what the joiner of awaitingSeat_ may still do
+  // The territory redraws relayed since that joiner's board last changed:
+  // a repeat shows the others nothing new and is not relayed again.
+  std::vector<std::pair<int, bool>> relayed_;
   bool handOverDue_ = false;
   bool entryQuiet_ = false;
   // Territories drawn by a rule of this machine, told to the others once the

@@ -11,6 +11,7 @@
 #include "core/net/lan_texts.h"
 #include "core/playback/display.h"
 #include "core/playback/queues.h"
+#include "core/rules/reinforcements.h"
 #include "core/rules/setup.h"
 #include "core/turns/lifecycle.h"
 
@@ -35,8 +36,20 @@ void LanConversation::BeginJoinerPlacement() {
 }
 
 void LanConversation::HandToJoiner(int seat, Awaiting what) {
+  const GameState& s = game_.state;
   awaiting_ = what;
   awaitingSeat_ = seat;
+  relayed_.clear();
+  // What the joiner may add to the board: its placement's armies, or its
+  // reinforcements (a trade adds the armies it brings).
+  const PlayerSlot& mover = s.players[seat];
+  // Refusals count within one placement or turn.
+  if (const int slot = SlotOfSeat(seat); slot != 0) links_[slot].refusedMoves = 0;
+  allowance_ = {seat, what == Awaiting::Placement,
+                what == Awaiting::Placement
+                    ? kJoinerInitialArmies
+                    : TerritoryReinforcement(mover.territoryCountOwned) + mover.continentBonus,
+                false};
   handOverDue_ = true;
 }
 

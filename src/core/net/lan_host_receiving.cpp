@@ -16,6 +16,41 @@ namespace korvane {
 using lan_detail::CodeOf;
 using lan_detail::IsAck;
 
+namespace {
+
+// Territory redraws relayed for one board of a joiner's turn: a pick and an
+// unpick of every territory, and some more.
+constexpr int kMostRelaysPerBoard = 4 * snapshot_layout::kTerritories;
+
+// Refused moves a joiner may send in one turn; the next ends it.
+constexpr int kMostRefusedMoves = 2;
+
+// Whether a snapshot holds the board and hands the game holds.
+bool SameBoard(const GameState& s, const DecodedSnapshot& d) {
+  for (int t = 1; t <= snapshot_layout::kTerritories; ++t) {
+    if (d.territories[t] != s.territories[t]) return false;
+  }
+  for (int p = 1; p <= snapshot_layout::kPlayers; ++p) {
+    if (d.players[p].cards != s.players[p].cards) return false;
+  }
+  return d.cardDeck == s.cardDeck;
+}
+
+MoveMessage MoveMessageOf(std::int32_t code) {
+  switch (static_cast<MsgCode>(code)) {
+    case MsgCode::JoinerCardsTraded:
+      return MoveMessage::CardsTraded;
+    case MsgCode::TurnDone:
+      return MoveMessage::TurnDone;
+    case MsgCode::JoinerGameWon:
+      return MoveMessage::GameWon;
+    default:
+      return MoveMessage::Board;
+  }
+}
+
+}  // namespace
+
 bool LanConversation::HostMayTake(const Link& link, std::int32_t code) const {
   if (link.seat == 0) {
     return (code == CodeOf(MsgCode::Hello) && waitingForJoiners_) || code == CodeOf(MsgCode::Probe);
@@ -44,7 +79,7 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
   Link& link = links_[slot];
   const std::int32_t code = message.code;
   if (!HostMayTake(link, code)) {
-    if (!HostAnswersRepeat(slot, code)) Refuse(slot);
+    if (!HostAnswersRepeat(slot, code)) Refuse(slot, "a message not expected now");
     return;
   }
   if (code == CodeOf(MsgCode::Probe)) {
@@ -63,8 +98,11 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
     HostOnJoinerQuit(slot, message.payload);
     return;
   }
+  if (!HostChecksMove(slot, code, message.payload)) return;
+  if (!SameBoard(game_.state, DecodeSnapshot(message.payload))) relayed_.clear();
   if (!Load(slot, message.payload)) return;
   link.refusalReported = false;
+  link.moveRefusalReported = false;
   Quiet quiet(*this);
   const int seat = link.seat;
   switch (static_cast<MsgCode>(code)) {
@@ -92,6 +130,26 @@ void LanConversation::HostReceives(int slot, const NetMessage& message) {
   }
 }
 
+// A snapshot the checks refuse anyway is left to Load. A refused move
+// changes nothing and the joiner's next valid message is taken; a joiner
+// that keeps sending them ends the game, as a lost link would.
+bool LanConversation::HostChecksMove(int slot, std::int32_t code, std::string_view payload) {
+  Link& link = links_[slot];
+  const DecodedSnapshot after = DecodeSnapshot(payload);
+  if (!CheckSnapshot(after).empty()) return true;
+  const std::string_view bad = CheckJoinerMove(game_, after, MoveMessageOf(code), allowance_);
+  if (bad.empty()) return true;
+  if (++link.refusedMoves > kMostRefusedMoves) {
+    End(lan_text::kNetworkErrors);
+    return false;
+  }
+  if (!link.moveRefusalReported) {
+    link.moveRefusalReported = true;
+    ShowStatus(MoveRefusedText(game_.state.playerNames[link.seat], code, bad));
+  }
+  return false;
+}
+
 // A resend of a hand-over already acted on is answered again, nothing more:
 // the joiner waits for that answer.
 bool LanConversation::HostAnswersRepeat(int slot, std::int32_t code) {
@@ -105,9 +163,7 @@ bool LanConversation::HostAnswersRepeat(int slot, std::int32_t code) {
 
 // A search for a host has found it: the probe's connection is done with.
 void LanConversation::HostOnProbe(int slot) {
-  transport_.Close(slot);
-  links_[slot] = {};
-  --game_.state.joinerCount;
+  LeaveLobby(slot);
 }
 
 void LanConversation::HostOnHello(int slot, const std::string& payload) {
@@ -115,7 +171,7 @@ void LanConversation::HostOnHello(int slot, const std::string& payload) {
   Link& link = links_[slot];
   const std::string name = ReadHelloName(payload);
   if (name.empty() || registeredPlayers_ >= kMaxSeats) {
-    Refuse(slot);
+    Refuse(slot, name.empty() ? "a hello without a name" : "a hello with every seat taken");
     return;
   }
   ++registeredPlayers_;
@@ -123,13 +179,9 @@ void LanConversation::HostOnHello(int slot, const std::string& payload) {
   link.refusalReported = false;
   s.playerNames[link.seat] = name;
   s.playerCount = std::max(s.playerCount, registeredPlayers_);
+  SendRosters();
   game_.UI().RepaintStatusPanel();
-  for (int k = 1; k <= kLanSlots; ++k) {
-    if (!links_[k].open || links_[k].seat < 2) continue;
-    SendRaw(k, BuildRosterMessage(s, registeredPlayers_, links_[k].seat), CodeOf(MsgCode::Roster),
-            HostSend::Own);
-  }
-  ShowStatus(lan_text::kPressF2);
+  ShowStatus(registeredPlayers_ > 1 ? lan_text::kPressF2 : lan_text::kWaitingForJoiners);
 }
 
 void LanConversation::HostOnAck(int slot, std::int32_t code) {
@@ -168,6 +220,14 @@ void LanConversation::HostOnJoinerTerritoryChanged(int seat) {
   if (territory >= 1 && territory <= game_.state.territoryCount) {
     DrawTerritory(game_, territory, received_.drawMarked);
   }
+  // A redraw the others already have shows them nothing new, and picks and
+  // unpicks on one board are few: a flood of repeats would only fill the
+  // other joiners' queues.
+  const auto last = std::find_if(relayed_.rbegin(), relayed_.rend(),
+                                 [&](const auto& r) { return r.first == territory; });
+  if (last != relayed_.rend() && last->second == received_.drawMarked) return;
+  if (static_cast<int>(relayed_.size()) >= kMostRelaysPerBoard) return;
+  relayed_.emplace_back(territory, received_.drawMarked);
   subject_.subjectTerritory = territory;
   subject_.drawMarked = received_.drawMarked;
   Broadcast(MsgCode::TerritoryChanged, seat, HostSend::RelayOrAck);

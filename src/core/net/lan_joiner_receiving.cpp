@@ -52,7 +52,7 @@ bool LanConversation::JoinerMayTake(std::int32_t code) const {
 void LanConversation::JoinerReceives(int slot, const NetMessage& message) {
   const std::int32_t code = message.code;
   if (slot != 1 || !JoinerMayTake(code)) {
-    Refuse(slot);
+    Refuse(slot, "a message not expected now");
     return;
   }
   if (code == CodeOf(MsgCode::Roster)) {
@@ -156,10 +156,15 @@ bool LanConversation::JoinerAnswersRepeat(std::int32_t code, const DecodedSnapsh
 void LanConversation::JoinerOnRoster(int slot, std::string_view payload) {
   const std::optional<Roster> roster = ReadRoster(payload);
   if (!roster) {
-    Refuse(slot);
+    Refuse(slot, "roster");
     return;
   }
   ApplyRoster(game_.state, *roster);
+  // Someone left the lobby and the seats behind moved up: the seats past the
+  // roster are nobody's again.
+  for (int p = roster->count + 1; p <= registeredPlayers_; ++p) {
+    game_.state.playerNames[p] = ComputerPlayerName(p);
+  }
   registeredPlayers_ = roster->count;
   links_[slot].refusalReported = false;
   game_.UI().RepaintStatusPanel();

@@ -2,6 +2,7 @@
 // and the start itself (F2 on the host).
 #include "core/net/lan_conversation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -12,6 +13,8 @@
 #include "core/rules/setup.h"
 
 namespace korvane {
+
+using lan_detail::CodeOf;
 
 namespace {
 
@@ -25,6 +28,11 @@ int LeadingNumber(const std::string& text) {
   return value;
 }
 
+// Timer steps of the lobby (768 ms each) a connection may stay silent before
+// its hello: about five seconds, ample for a joiner, which says hello two
+// steps after it connects.
+constexpr int kHelloTicks = 7;
+
 }  // namespace
 
 void LanConversation::StartHosting() {
@@ -33,6 +41,7 @@ void LanConversation::StartHosting() {
   ShowStatus(lan_text::kWaitingForJoiners);
   transport_.Listen(port_);
   registeredPlayers_ = 1;
+  lobbyPlayerCount_ = s.playerCount;
   waitingForJoiners_ = true;
   s.ownSeat = 1;
   s.joinerCount = 0;
@@ -54,27 +63,81 @@ void LanConversation::StartJoining(const std::string& hostName) {
 }
 
 void LanConversation::OnConnectionWaiting() {
+  if (!IsHost() || ended_ || !waitingForJoiners_) return;
+  AcceptWaiting();
+}
+
+// One report may stand for several connections, and one that came while
+// every slot was taken is not reported again: every free slot takes the
+// oldest waiting one.
+void LanConversation::AcceptWaiting() {
   GameState& s = game_.state;
-  if (!IsHost() || ended_) return;
   for (int k = 1; k <= kLanSlots; ++k) {
     if (links_[k].open) continue;
     if (!transport_.Accept(k)) return;
     links_[k] = {};
     links_[k].open = true;
     ++s.joinerCount;
-    return;
   }
-  // All four slots taken: the connection stays waiting.
 }
 
-void LanConversation::ReopenLobby() {
+void LanConversation::LeaveLobby(int slot) {
+  const bool seated = links_[slot].seat >= 2;
+  RemoveFromLobby(slot);
+  if (seated) {
+    SendRosters();
+    game_.UI().RepaintStatusPanel();
+    ShowStatus(registeredPlayers_ > 1 ? lan_text::kPressF2 : lan_text::kWaitingForJoiners);
+  }
+  if (waitingForJoiners_ && !ended_) AcceptWaiting();
+}
+
+// The seats stay 1..registeredPlayers_ with no gap, in the order of the
+// hellos: a gap would start a game with a seat nobody plays.
+void LanConversation::RemoveFromLobby(int slot) {
   GameState& s = game_.state;
-  for (int k = 1; k <= kLanSlots; ++k) links_[k] = {};
-  s.joinerCount = 0;
-  registeredPlayers_ = 1;
-  for (int p = 2; p <= kMaxSeats; ++p) s.playerNames[p].clear();
-  game_.UI().RepaintStatusPanel();
-  ShowStatus(lan_text::kWaitingForJoiners);
+  const int seat = links_[slot].seat;
+  transport_.Close(slot);
+  links_[slot] = {};
+  --s.joinerCount;
+  if (seat < 2) return;
+  for (int k = 1; k <= kLanSlots; ++k) {
+    if (links_[k].open && links_[k].seat > seat) --links_[k].seat;
+  }
+  for (int p = seat; p < registeredPlayers_; ++p) s.playerNames[p] = s.playerNames[p + 1];
+  s.playerNames[registeredPlayers_].clear();
+  --registeredPlayers_;
+  // The player list shows no seat that is nobody's.
+  s.playerCount = std::max(lobbyPlayerCount_, registeredPlayers_);
+}
+
+void LanConversation::SendRosters() {
+  const GameState& s = game_.state;
+  for (bool again = true; again;) {
+    again = false;
+    for (int k = 1; k <= kLanSlots && !again; ++k) {
+      if (!links_[k].open || links_[k].seat < 2) continue;
+      if (!SendRaw(k, BuildRosterMessage(s, registeredPlayers_, links_[k].seat),
+                   CodeOf(MsgCode::Roster), HostSend::Own)) {
+        // The seats behind it moved up: everyone hears again.
+        RemoveFromLobby(k);
+        again = true;
+      }
+    }
+  }
+}
+
+void LanConversation::CloseSilentLinks() {
+  if (!IsHost() || !waitingForJoiners_) return;
+  bool freed = false;
+  for (int k = 1; k <= kLanSlots; ++k) {
+    Link& link = links_[k];
+    if (!link.open || link.seat != 0) continue;
+    if (++link.ticksWithoutHello <= kHelloTicks) continue;
+    RemoveFromLobby(k);
+    freed = true;
+  }
+  if (freed) AcceptWaiting();
 }
 
 bool LanConversation::OnStartKey() {

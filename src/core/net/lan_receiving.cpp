@@ -19,7 +19,8 @@ void LanConversation::OnReceived(int slot, std::string_view bytes) {
     const StreamReassembler::Status status = link.reassembler.Next(message);
     if (status == StreamReassembler::Status::NeedMore) return;
     if (status == StreamReassembler::Status::Broken) {
-      Refuse(slot);
+      handlingCode_ = 0;
+      Refuse(slot, "bytes that are no message");
       OnClosed(slot);
       return;
     }
@@ -30,6 +31,7 @@ void LanConversation::OnReceived(int slot, std::string_view bytes) {
 
 void LanConversation::Handle(int slot, const std::string& message) {
   const NetMessage parsed = ParseMessage(message);
+  handlingCode_ = parsed.code;
   if (IsHost()) {
     HostReceives(slot, parsed);
   } else {
@@ -37,11 +39,16 @@ void LanConversation::Handle(int slot, const std::string& message) {
   }
 }
 
-void LanConversation::Refuse(int slot) {
+void LanConversation::Refuse(int slot, std::string_view what) {
   Link& link = links_[slot];
   if (link.refusalReported) return;
   link.refusalReported = true;
-  ShowStatus(ReceiveErrorText());
+  std::string from = "the host";
+  if (IsHost()) {
+    from =
+        link.seat >= 2 ? game_.state.playerNames[link.seat] : "connection " + std::to_string(slot);
+  }
+  ShowStatus(ReceiveRefusedText(handlingCode_, from, what));
 }
 
 bool LanConversation::Load(int slot, std::string_view payload) {
@@ -49,12 +56,12 @@ bool LanConversation::Load(int slot, std::string_view payload) {
   // A game keeps its map; only the start message may bring another.
   if (started_ || IsHost()) {
     if (SnapshotMap(decoded) != game_.state.currentMap) {
-      Refuse(slot);
+      Refuse(slot, "another map");
       return false;
     }
   }
-  if (!ApplySnapshot(game_, received_, payload).loaded) {
-    Refuse(slot);
+  if (const SnapshotLoad load = ApplySnapshot(game_, received_, payload); !load.loaded) {
+    Refuse(slot, load.refusedField);
     return false;
   }
   return true;

@@ -73,6 +73,7 @@ void LanConversation::Resend() {
 void LanConversation::OnTick(Game&) {
   FlushDrawn();
   if (ended_) return;
+  CloseSilentLinks();
   if (pending_.code != 0) {
     ++pending_.ticks;
     if (pending_.resends > kMostResends) {

@@ -12,8 +12,18 @@ std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind) {
   return text;
 }
 
+std::string MoveRefusedText(const std::string& name, std::int32_t code, std::string_view what) {
+  return "Refused from " + name + " (" + std::to_string(code) + "): " + std::string(what) + ".";
+}
+
 const char* ReceiveErrorText() {
   return "socket receive ERROR";
+}
+
+std::string ReceiveRefusedText(std::int32_t code, const std::string& from, std::string_view what) {
+  std::string text = ReceiveErrorText();
+  if (code != 0) text += " " + std::to_string(code);
+  return text + " from " + from + ": " + std::string(what);
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -20,8 +21,15 @@ std::string SendErrorText(std::int32_t code);
 // to 4 are always named; slot 1 only in relays and acknowledgements.
 std::string HostSendErrorText(std::int32_t code, int slot, HostSend kind);
 
+// A joiner's change the host's rules do not allow: who sent it, the
+// message's code and what was wrong.
+std::string MoveRefusedText(const std::string& name, std::int32_t code, std::string_view what);
+
 // A read that yielded nothing, or a received snapshot that was refused.
 const char* ReceiveErrorText();
+// The same, saying what was refused and from whom: "socket receive ERROR",
+// then " ", the code (when the bytes had one), " from ", who, ": ", what.
+std::string ReceiveRefusedText(std::int32_t code, const std::string& from, std::string_view what);
 
 }  // namespace korvane
 

@@ -4,6 +4,14 @@
 
 namespace korvane {
 
+namespace {
+
+// What one connection may hold unsent: thousands of messages. A peer that
+// reads no more must not make this machine hold everything sent to it.
+constexpr qint64 kMostUnsentBytes = 4 * 1024 * 1024;
+
+}  // namespace
+
 QtLanTransport::QtLanTransport(QObject* parent) : QObject(parent) {
   connect(&server_, &QTcpServer::newConnection, this, [this] {
     if (events_) events_->OnConnectionWaiting();
@@ -63,6 +71,7 @@ bool QtLanTransport::Send(int slot, std::string_view bytes) {
   // Writes while connecting wait in the socket's buffer.
   if (socket->state() == QAbstractSocket::UnconnectedState) return false;
   const auto n = static_cast<qint64>(bytes.size());
+  if (socket->bytesToWrite() + n > kMostUnsentBytes) return false;
   if (socket->write(bytes.data(), n) != n) return false;
   // Out now, not when the event loop next runs: an acknowledgement must not
   // wait behind a long computer turn.

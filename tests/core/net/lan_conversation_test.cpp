@@ -76,32 +76,141 @@ TEST(LanLobby, HellosSeatTheJoinersAndRostersNameEveryone) {
   }
 }
 
-// The others' links close with the one that left: the lobby starts again
-// with the host alone, so F2 cannot seat players nobody plays, and whoever
-// comes back takes the first seat again.
-TEST(LanLobby, AJoinerLeavingTheLobbyOpensItAgain) {
-  LanTable table(2);
+// However a seated joiner's connection ends in the lobby, it goes alone: the
+// seats behind it move up one, every joiner still there hears a roster that
+// agrees with the host's, and the game starts with them.
+enum class LobbyEnd { OwnClose, BadBytes, FailedSend };
+
+class LeavingTheLobby : public ::testing::TestWithParam<LobbyEnd> {};
+
+TEST_P(LeavingTheLobby, GoesAloneAndTheSeatsBehindMoveUp) {
+  LanTable table(3);
   table.OpenLobby(MapId::World);
   LanMachine& host = table.Host();
-  table.Joiner(3).link.Close(1);
+  ASSERT_EQ(host.lan.RegisteredPlayers(), 4);
+  LanMachine& mira = table.Joiner(3);
+  switch (GetParam()) {
+    case LobbyEnd::OwnClose:
+      mira.link.Close(1);
+      break;
+    case LobbyEnd::BadBytes:
+      mira.link.Send(1, "12x4garbage that is no message");
+      break;
+    case LobbyEnd::FailedSend:
+      // The link dies without a word; the host learns it when a roster
+      // cannot go out, as the next hello makes one.
+      table.net.drop = [&](const MemoryNetwork::Event& e) {
+        return e.kind == MemoryNetwork::Event::Kind::Closed && e.to == &host.link;
+      };
+      mira.link.Close(1);
+      table.net.DeliverAll();
+      table.net.drop = nullptr;
+      {
+        MemoryNetwork::Machine& late = table.net.AddMachine("seat 9");
+        late.Connect(1, "localhost", kLanPort);
+        table.net.DeliverAll();
+        late.Send(1, *FrameMessage(BuildHelloMessage("Sanna")));
+      }
+      break;
+  }
+  table.net.DeliverAll();
+  const GameState& h = host.game.state;
+  const int seated = GetParam() == LobbyEnd::FailedSend ? 4 : 3;
+  EXPECT_EQ(host.lan.RegisteredPlayers(), seated);
+  EXPECT_EQ(h.joinerCount, seated - 1);
+  EXPECT_EQ(h.playerNames[2], "Jonas");
+  EXPECT_EQ(h.playerNames[3], "Pekka");
+  EXPECT_EQ(h.playerNames[4], seated == 4 ? "Sanna" : "");
+  EXPECT_EQ(h.playerCount, std::max(seated, 3));
+  EXPECT_EQ(host.ui.LastStatus(), lan_text::kPressF2);
+  EXPECT_TRUE(host.ui.errors.empty());
+  for (int machine : {2, 4}) {
+    const LanMachine& j = table.Joiner(machine);
+    EXPECT_TRUE(j.lan.Connected()) << machine;
+    EXPECT_EQ(j.game.state.ownSeat, machine == 2 ? 2 : 3);
+    for (int p = 1; p <= seated; ++p) EXPECT_EQ(j.game.state.playerNames[p], h.playerNames[p]);
+    if (seated == 3) {
+      EXPECT_EQ(j.game.state.playerNames[4], "pc IV");
+    }
+  }
+
+  table.Start(1);
+  EXPECT_EQ(h.playerCount, seated + 1);
+  for (int machine : {2, 4}) {
+    const GameState& j = table.Joiner(machine).game.state;
+    EXPECT_EQ(j.setupRound, 1) << machine;
+    EXPECT_EQ(j.playerCount, h.playerCount);
+    EXPECT_EQ(BoardOf(table.Joiner(machine).game), BoardOf(host.game));
+  }
+  EXPECT_EQ(table.Joiner(3).game.state.setupRound, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyWay, LeavingTheLobby,
+                         ::testing::Values(LobbyEnd::OwnClose, LobbyEnd::BadBytes,
+                                           LobbyEnd::FailedSend));
+
+// Whoever comes back after the lobby emptied takes the first free seat.
+TEST(LanLobby, TheLastJoinerLeavingLeavesTheHostAloneAndASeatFree) {
+  LanTable table(1);
+  table.OpenLobby(MapId::World);
+  LanMachine& host = table.Host();
+  table.Joiner(2).link.Close(1);
   table.net.DeliverAll();
   EXPECT_EQ(host.lan.RegisteredPlayers(), 1);
   EXPECT_EQ(host.game.state.joinerCount, 0);
   EXPECT_EQ(host.game.state.playerNames[2], "");
   EXPECT_EQ(host.ui.LastStatus(), lan_text::kWaitingForJoiners);
-  EXPECT_TRUE(host.ui.errors.empty());
-  EXPECT_FALSE(table.Joiner(2).lan.Connected());
   EXPECT_TRUE(host.lan.OnStartKey());
   EXPECT_EQ(host.ui.LastStatus(), lan_text::kNobodyJoined);
 
   LanMachine& back = table.Joiner(2);
-  back.game.state.playerNames[1] = "Jonas";
+  back.game.state.playerNames[1] = "Jonas";  // the roster had named the host there
   back.lan.StartJoining("localhost");
   for (int tick = 0; tick < 3; ++tick) table.TickAll();
   EXPECT_EQ(host.lan.RegisteredPlayers(), 2);
   EXPECT_EQ(host.game.state.playerNames[2], "Jonas");
   EXPECT_EQ(back.game.state.ownSeat, 2);
   EXPECT_EQ(host.ui.LastStatus(), lan_text::kPressF2);
+}
+
+// Connections that say nothing hold every slot; a joiner that comes
+// meanwhile waits. Those that close free their slot at once, those that stay
+// silent go after a few timer steps, and the waiting joiner is taken in.
+TEST(LanLobby, ConnectionsWithoutAHelloCannotKeepAJoinerOut) {
+  for (const bool close : {true, false}) {
+    LanTable table(1);
+    table.OpenMachine(0, MapId::World);
+    LanMachine& host = table.Host();
+    std::vector<MemoryNetwork::Machine*> strangers;
+    for (int i = 0; i < 10; ++i) {
+      strangers.push_back(&table.net.AddMachine("seat 9"));
+      strangers.back()->Connect(1, "localhost", kLanPort);
+    }
+    table.net.DeliverAll();
+    EXPECT_EQ(host.game.state.joinerCount, kLanSlots);
+    table.OpenMachine(1, MapId::World);
+    EXPECT_EQ(host.lan.RegisteredPlayers(), 1);
+    if (close) {
+      for (MemoryNetwork::Machine* m : strangers) m->Close(1);
+      table.net.DeliverAll();
+    } else {
+      for (int tick = 0; tick < 30 && host.lan.RegisteredPlayers() < 2; ++tick) table.TickAll();
+    }
+    EXPECT_EQ(host.lan.RegisteredPlayers(), 2) << close;
+    EXPECT_EQ(table.Joiner(2).game.state.ownSeat, 2);
+    EXPECT_EQ(host.ui.LastStatus(), lan_text::kPressF2);
+    table.Start(1);
+    EXPECT_EQ(table.Joiner(2).game.state.setupRound, 1) << close;
+  }
+}
+
+// A seated joiner is never timed out, however long the lobby waits.
+TEST(LanLobby, ASeatedJoinerStaysThroughALongWait) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  for (int tick = 0; tick < 50; ++tick) table.TickAll();
+  EXPECT_EQ(table.Host().lan.RegisteredPlayers(), 3);
+  EXPECT_EQ(table.Host().game.state.joinerCount, 2);
 }
 
 // Host, the joiner, then the computers' placements replayed on both
@@ -372,6 +481,21 @@ TEST(LanRepeats, ASecondPlacementBeginsDoesNotRestartIt) {
   EXPECT_EQ(Count(table.CodesTo(1), MsgCode::PlacementBeginsAck), 2);
 }
 
+// The rules let a player's army count fall below zero (a conquest takes off
+// armies it never counted); the game goes on through that joiner's turns and
+// everyone else's.
+TEST(LanTurns, ANegativeArmyCountEndsNothing) {
+  LanTable table(2);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  for (auto& m : table.machines) m->game.state.players[2].armyCount = -3;
+  const int turns = table.Host().game.state.turnsTaken[2];
+  ASSERT_TRUE(table.PlayUntil([&] { return table.Host().game.state.turnsTaken[2] >= turns + 3; }));
+  for (auto& m : table.machines) EXPECT_TRUE(m->ui.errors.empty()) << m->ui.errors.front();
+  EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
+}
+
 // A change from a joiner whose turn it is not changes nothing and is
 // reported once.
 TEST(LanRoles, AMessageFromTheWrongJoinerIsRefused) {
@@ -399,7 +523,8 @@ TEST(LanRoles, AMessageFromTheWrongJoinerIsRefused) {
   EXPECT_EQ(host.game.state.turnsTaken[1], turns);
   EXPECT_EQ(host.game.state.currentPlayer, 1);
   ASSERT_EQ(host.ui.statusTexts.size(), texts + 1);
-  EXPECT_EQ(host.ui.statusTexts.back(), ReceiveErrorText());
+  EXPECT_EQ(host.ui.statusTexts.back(),
+            "socket receive ERROR 1006 from Mira: a message not expected now");
   EXPECT_EQ(Count(table.CodesTo(3), MsgCode::TurnDoneAck), 0);
 }
 
@@ -413,11 +538,33 @@ TEST(LanRoles, AConnectionThatHasNotSaidHelloMaySendNothingElse) {
   EXPECT_EQ(table.Host().game.state.joinerCount, 2);
   stranger.Send(1, *FrameMessage(BuildStateMessage(MsgCode::TurnDone, table.Host().game, {})));
   table.net.DeliverAll();
-  EXPECT_EQ(table.Host().ui.LastStatus(), ReceiveErrorText());
+  EXPECT_EQ(table.Host().ui.LastStatus(),
+            "socket receive ERROR 1011 from connection 2: a message not expected now");
   stranger.Send(1, *FrameMessage(BuildProbeMessage()));
   table.net.DeliverAll();
   EXPECT_EQ(table.Host().game.state.joinerCount, 1);
   EXPECT_EQ(table.Host().lan.RegisteredPlayers(), 2);
+}
+
+// The host's own picks are drawn highlighted on the joiners' boards too:
+// the territory message carries the mark its subject has.
+TEST(LanMirroring, TheHostsPicksArriveHighlighted) {
+  LanTable table(1);
+  table.OpenLobby(MapId::World);
+  table.Start(1);
+  ToHostsFirstTurn(table);
+  int marked = 0;
+  const auto check = table.net.delivered;
+  table.net.delivered = [&](const MemoryNetwork::Event& e) {
+    check(e);
+    if (e.kind != MemoryNetwork::Event::Kind::Data || e.bytes.size() < kLengthFieldWidth) return;
+    const NetMessage m = ParseMessage(std::string_view(e.bytes).substr(kLengthFieldWidth));
+    if (m.code == C(MsgCode::TerritoryChanged) && DecodeSnapshot(m.payload).subject.drawMarked) {
+      ++marked;
+    }
+  };
+  ASSERT_TRUE(table.PlayUntil([&] { return table.Host().game.state.currentPlayer != 1; }));
+  EXPECT_GT(marked, 0);
 }
 
 }  // namespace

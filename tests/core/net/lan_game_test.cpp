@@ -29,6 +29,10 @@ TEST_P(WholeLanGame, EveryMachineKeepsTheHostsBoardToTheEnd) {
   }
   ASSERT_TRUE(table.AllWon());
   EXPECT_EQ(table.DifferentFromHost(), std::vector<std::string>{});
+  // Every state honest play reaches passes the host's move check.
+  for (const std::string& text : table.Host().ui.statusTexts) {
+    EXPECT_EQ(text.rfind("Refused from ", 0), std::string::npos) << text;
+  }
   const GameState& host = table.Host().game.state;
   int winner = 0;
   for (int p = 1; p <= host.playerCount; ++p) {

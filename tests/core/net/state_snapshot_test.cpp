@@ -308,6 +308,22 @@ void PrintTo(const Damage& d, std::ostream* os) {
   *os << d.what;
 }
 
+// The rules let a player's army count drift below zero (a conquest takes
+// the defenders off, nothing adds back what moved); it is a counter, not a
+// board fact, and travels as it is.
+TEST(StateSnapshot, ANegativeArmyCountTravelsAsItIs) {
+  for (const std::int32_t count : {-1, -9999}) {
+    Game g = KeptGame();
+    g.state.players[2].armyCount = count;
+    const std::string snap = BuildSnapshot(g, {});
+    EXPECT_EQ(CheckSnapshot(DecodeSnapshot(snap)), "") << count;
+    Game joiner;
+    MessageSubject about;
+    ASSERT_TRUE(ApplySnapshot(joiner, about, snap).loaded) << count;
+    EXPECT_EQ(joiner.state.players[2].armyCount, count);
+  }
+}
+
 class RefusedSnapshot : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(RefusedSnapshot, LeavesTheStateUntouched) {

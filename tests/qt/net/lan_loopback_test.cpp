@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 
+#include "core/net/net_message.h"
+#include "core/net/stream_reassembler.h"
 #include "core/turns/new_game.h"
 #include "core/turns/timer_tick.h"
 #include "qt/net/host_search.h"
@@ -176,6 +178,134 @@ TEST(LanLoopback, AWholeGameThroughAChoppingProxy) {
     EXPECT_TRUE(BoardOf(m->game) == board);
     for (const std::string& text : m->ui.statusTexts) EXPECT_NE(text, "socket receive ERROR");
   }
+}
+
+// Runs the event loop for about `ms` milliseconds.
+void Pump(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+std::unique_ptr<QtMachine> Hosting() {
+  auto host = std::make_unique<QtMachine>(0);
+  host->ui.kindAnswers = {3};
+  host->ui.optionAnswers = {GameOptionsChoice{0, 1, false, false}};
+  host->ui.nameAnswers = {"Hanna"};
+  EXPECT_TRUE(NewGame(host->game));
+  host->lan.StartHosting();
+  return host;
+}
+
+// Ticks the host and `joiner` until the host has `seats` seated (bounded).
+void JoinUntil(QtMachine& host, QtMachine& joiner, int seats) {
+  for (int tick = 0; tick < 100 && host.lan.RegisteredPlayers() < seats; ++tick) {
+    OnTimerTick(host.game);
+    OnTimerTick(joiner.game);
+    Pump(5);
+  }
+}
+
+std::unique_ptr<QtMachine> Joining(int port, const char* name) {
+  auto j = std::make_unique<QtMachine>(port);
+  j->ui.kindAnswers = {4};
+  j->ui.nameAnswers = {name};
+  EXPECT_TRUE(NewGame(j->game));
+  j->lan.StartJoining("127.0.0.1");
+  return j;
+}
+
+// Connections that come and go at once, many at a time, leave the lobby as
+// open as before: a joiner that comes next is seated and the game starts.
+class ConnectBurst : public ::testing::TestWithParam<int> {};
+
+TEST_P(ConnectBurst, LeavesTheLobbyOpenForTheNextJoiner) {
+  auto host = Hosting();
+  const int port = host->transport.ListeningPort();
+  ASSERT_GT(port, 0);
+  std::vector<std::unique_ptr<QTcpSocket>> burst;
+  for (int i = 0; i < GetParam(); ++i) {
+    auto socket = std::make_unique<QTcpSocket>();
+    QTcpSocket* raw = socket.get();
+    QObject::connect(raw, &QTcpSocket::connected, raw, [raw] { raw->disconnectFromHost(); });
+    raw->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    burst.push_back(std::move(socket));
+  }
+  Pump(300);
+  auto joiner = Joining(port, "Jonas");
+  JoinUntil(*host, *joiner, 2);
+  ASSERT_EQ(host->lan.RegisteredPlayers(), 2);
+  EXPECT_EQ(joiner->game.state.ownSeat, 2);
+  host->ui.nameAnswers = {"1"};
+  ASSERT_TRUE(host->lan.OnStartKey());
+  for (int i = 0; i < 100 && joiner->game.state.setupRound == 0; ++i) Pump(5);
+  EXPECT_EQ(joiner->game.state.setupRound, 1);
+  EXPECT_EQ(BoardOf(joiner->game), BoardOf(host->game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ConnectBurst, ::testing::Values(10, 50, 200));
+
+// A peer that said hello and then sends bytes that are no message goes
+// alone; the joiners before and after it stay seated and play.
+TEST(LanLoopback, GarbageAfterAHelloLeavesTheOthersSeated) {
+  auto host = Hosting();
+  const int port = host->transport.ListeningPort();
+  auto jonas = Joining(port, "Jonas");
+  JoinUntil(*host, *jonas, 2);
+  QTcpSocket bad;
+  bad.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  ASSERT_TRUE(bad.waitForConnected(5000));
+  bad.write(QByteArray::fromStdString(*FrameMessage(BuildHelloMessage("Bad"))));
+  for (int i = 0; i < 100 && host->lan.RegisteredPlayers() < 3; ++i) Pump(5);
+  ASSERT_EQ(host->lan.RegisteredPlayers(), 3);
+  auto mira = Joining(port, "Mira");
+  JoinUntil(*host, *mira, 4);
+  ASSERT_EQ(host->lan.RegisteredPlayers(), 4);
+  ASSERT_EQ(mira->game.state.ownSeat, 4);
+
+  bad.write("zz99 this is no message at all");
+  for (int i = 0; i < 100 && host->lan.RegisteredPlayers() > 3; ++i) Pump(5);
+  Pump(50);
+  EXPECT_EQ(host->lan.RegisteredPlayers(), 3);
+  EXPECT_EQ(host->game.state.playerNames[3], "Mira");
+  EXPECT_EQ(jonas->game.state.ownSeat, 2);
+  EXPECT_EQ(mira->game.state.ownSeat, 3);
+  EXPECT_EQ(mira->game.state.playerNames[2], "Jonas");
+  EXPECT_TRUE(jonas->lan.Connected());
+  EXPECT_TRUE(mira->lan.Connected());
+
+  host->ui.nameAnswers = {"1"};
+  ASSERT_TRUE(host->lan.OnStartKey());
+  for (int i = 0;
+       i < 100 && (jonas->game.state.setupRound == 0 || mira->game.state.setupRound == 0); ++i) {
+    Pump(5);
+  }
+  EXPECT_EQ(BoardOf(jonas->game), BoardOf(host->game));
+  EXPECT_EQ(BoardOf(mira->game), BoardOf(host->game));
+  EXPECT_EQ(mira->game.state.playerCount, 4);
+}
+
+// A peer that reads nothing more cannot make the sender hold without end
+// what it sends: past a bound the sends fail.
+TEST(QtLanTransport, WhatWaitsForASlowPeerIsBounded) {
+  struct Waiting : LanEvents {
+    int waiting = 0;
+    void OnConnectionWaiting() override { ++waiting; }
+    void OnReceived(int, std::string_view) override {}
+    void OnClosed(int) override {}
+  } events;
+  QtLanTransport host;
+  host.SetEvents(&events);
+  ASSERT_TRUE(host.Listen(0));
+  QTcpSocket reader;  // never reads
+  reader.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(host.ListeningPort()));
+  for (int i = 0; i < 200 && events.waiting == 0; ++i) Pump(5);
+  ASSERT_TRUE(host.Accept(1));
+  const std::string chunk(1 << 20, 'x');
+  int sent = 0;
+  for (int i = 0; i < 64; ++i) sent += host.Send(1, chunk) ? 1 : 0;
+  EXPECT_LT(sent, 64);
+  EXPECT_GT(sent, 0);
 }
 
 // The search tries each candidate for a bounded time and tells the one
