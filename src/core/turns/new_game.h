@@ -19,6 +19,14 @@ constexpr int kLanJoin = 4;
 // The start state of the program and of every new game after a finished one.
 void ResetGame(Game& game);
 
+// The window as at the start of the program: the preview of the current map,
+// no player list, no current player.
+void ShowNoGame(Game& game);
+
+// Whether a game is being played or shown at its end; false at the start,
+// after the reset and while New Game asks.
+bool GameInProgress(const GameState& state);
+
 // A local game in progress in which no human player has a territory left
 // (computers only, or every human knocked out). Nobody plays it to its end,
 // so New Game and Open stay enabled and may end it.
