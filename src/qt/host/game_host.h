@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <deque>
@@ -59,7 +60,9 @@ class GameHost final : public QObject, public Ui {
   ~GameHost() override;
 
   // The entry points.
-  void MapClick(QPoint at);
+  // `mapOrigin`: where the map's top left corner is on the screen, so the
+  // army list can open beside the territory clicked.
+  void MapClick(QPoint at, QPoint mapOrigin = {});
   void RunCommand(CommandId id);
   void TimerTick();
   void KeyPressed(KeyId key);
@@ -117,6 +120,8 @@ class GameHost final : public QObject, public Ui {
   std::optional<int> AskComputerPlayers(bool world2, int initial) override;
   std::optional<int> AskMap(int initial) override;
   std::optional<std::string> AskName(const std::string& prompt) override;
+  std::optional<std::string> AskNameAgain(const std::string& prompt,
+                                          const std::string& refusal) override;
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
   std::optional<std::string> AskOpenFile(const std::string& folder,
                                          const std::string& filter) override;
@@ -184,6 +189,7 @@ class GameHost final : public QObject, public Ui {
   QuitNotice quitNotice_ =
       QuitNotice::None;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
+  QRect clickedArea_;       // the territory clicked last, on the screen
   std::string statusSeen_;  // the game's status text after the last event
   int lanPort_ = kLanPort;
   int lanGeneration_ = 0;

@@ -75,7 +75,8 @@ void MapView::paintEvent(QPaintEvent*) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.MapClick(event->position().toPoint());
+  if (event->button() == Qt::LeftButton)
+    host_.MapClick(event->position().toPoint(), mapToGlobal(QPoint(0, 0)));
 }
 
 void MapView::contextMenuEvent(QContextMenuEvent* event) {

@@ -52,7 +52,9 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
   }
 }
 
-TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
+// Escape and the close box answer nothing, whatever is selected: the rules
+// ask again (the list has no Cancel button).
+TEST(ArmyList, EscapeAndTheCloseBoxAnswerNothingDoubleClickAndEnterPick) {
   const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
   ModalAnswers script;
   script
@@ -74,10 +76,39 @@ TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Return);
       });
-  EXPECT_EQ(AskArmyChoice(nullptr, entries), "3");
-  EXPECT_EQ(AskArmyChoice(nullptr, entries), "4");
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), std::nullopt);
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), std::nullopt);
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "2");
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "0");
+}
+
+// The list goes beside the territory: right where there is room, else left,
+// else the side with more room; never off the screen.
+TEST(ArmyList, OpensBesideTheAreaOnTheSideWithRoom) {
+  const QRect screen(0, 0, 1280, 1024);
+  const QSize size(100, 200);
+  const struct {
+    const char* name;
+    QRect area;
+    QPoint at;
+  } cases[] = {
+      {"room on the right", QRect(400, 400, 60, 70), QPoint(468, 334)},
+      {"at the right edge", QRect(1200, 400, 60, 70), QPoint(1092, 334)},
+      {"near the top", QRect(400, 10, 60, 70), QPoint(468, 0)},
+      {"near the bottom", QRect(400, 980, 60, 40), QPoint(468, 824)},
+      {"no room either side", QRect(50, 400, 1180, 70), QPoint(1180, 334)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPoint at = BesideArea(c.area, size, screen);
+    EXPECT_EQ(at, c.at);
+    EXPECT_TRUE(screen.contains(QRect(at, size)));
+  }
+  for (const auto& c : cases) {
+    if (c.area.width() < 1000) {
+      EXPECT_FALSE(QRect(BesideArea(c.area, size, screen), size).intersects(c.area)) << c.name;
+    }
+  }
 }
 
 TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
