@@ -38,12 +38,14 @@ std::string Limited(const std::string& name) {
 
 enum class Step { Done, Restart, Leave };
 
-// Asks a name until it sorts at or after "A"; nullopt on Cancel.
+// Asks a name until it sorts at or after "A"; nullopt on Cancel. A refused
+// name is asked again with the reason in the dialog.
 std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) {
+  std::optional<std::string> name = game.UI().AskName(prompt);
   for (;;) {
-    std::optional<std::string> name = game.UI().AskName(prompt);
     if (!name) return std::nullopt;
     if (*name >= std::string("A")) return Limited(*name);
+    name = game.UI().AskNameAgain(prompt, std::string(kNameRefusal));
   }
 }
 

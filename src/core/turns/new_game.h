@@ -16,6 +16,9 @@ constexpr int kLanHost = 3;
 constexpr int kLanJoin = 4;
 }  // namespace game_kind_row
 
+// Shown in the name dialog when a name was refused.
+inline constexpr const char* kNameRefusal = "A name must start with a letter.";
+
 // The start state of the program and of every new game after a finished one.
 void ResetGame(Game& game);
 

@@ -44,6 +44,20 @@ TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
   EXPECT_EQ(g.game.files.gameFileName, "EuropeDec1820261130.Korsv");
 }
 
+// A refused name is asked again with what a name must be; an accepted one
+// is asked no more.
+TEST_F(NewGameFlow, ARefusedNameSaysWhatANameMustBe) {
+  g.ui.kindAnswers = {game_kind_row::kHotseat};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.nameAnswers = {"", "Ann", "2nd", "Bob"};
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.ui.nameRefusals, (std::vector<std::string>{kNameRefusal, kNameRefusal}));
+  EXPECT_EQ(g.ui.namePrompts, (std::vector<std::string>{"Your name ?", "Your name ?",
+                                                        "Player Two, what is your name ?",
+                                                        "Player Two, what is your name ?"}));
+  EXPECT_EQ(g.state.playerNames[2], "Bob");
+}
+
 TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
   g.ui.kindAnswers = {game_kind_row::kLanHost};
   g.ui.optionAnswers = {GameOptionsChoice{0, 0, true, false}};  // remembered from a local game
