@@ -180,6 +180,12 @@ void GameHost::AnnounceState() {
   emit panesChanged(ToQString(CardsPaneText(game_.state)), ToQString(LossesPaneText(game_.state)));
 }
 
+QString GameHost::TooltipAt(QPoint at) const {
+  const LabelContext labels{game_.state.currentMap, options_.layout, options_.largeMetrics};
+  const int t = HitTest(labels, game_.state.territoryCount, at.x(), at.y());
+  return t == 0 ? QString() : ToQString(TerritoryTooltip(game_, t));
+}
+
 CommandStatus GameHost::CommandStatusOf(CommandId id) const {
   return StatusOf(game_, context_, id);
 }

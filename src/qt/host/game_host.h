@@ -72,6 +72,9 @@ class GameHost final : public QObject, public Ui {
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   const CommandContext& commandContext() const { return context_; }
+  // The tooltip for a point of the map: the territory's name and what the
+  // board shows of it; empty outside every territory.
+  QString TooltipAt(QPoint at) const;
   // Whether a command is enabled and checked, as the core says now.
   CommandStatus CommandStatusOf(CommandId id) const;
   SettingsFile& settings() { return settings_; }

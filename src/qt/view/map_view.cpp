@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
@@ -67,6 +68,21 @@ void MapView::RefreshCommands() {
 }
 
 // ---- Qt events ------------------------------------------------------------
+
+bool MapView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = host_.TooltipAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
 
 void MapView::paintEvent(QPaintEvent*) {
   host_.EnsureImage();

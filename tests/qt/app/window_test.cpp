@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "core/maps/label_layout.h"
 #include "core/playback/display.h"
@@ -345,6 +346,21 @@ TEST_F(Window, ACancelledNewGameLooksLikeTheStart) {
   host().EnsureImage();
   EXPECT_EQ(host().renderer().image(), start);
   EXPECT_TRUE(view().ActionOf(CommandId::Open)->isEnabled());
+}
+
+// Resting the mouse on a territory names it; outside every territory no
+// tooltip shows.
+TEST_F(Window, ATooltipNamesTheTerritoryUnderTheMouse) {
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  const MapPoint weu = PointTablesFor(MapId::World).click[24];
+  QHelpEvent over(QEvent::ToolTip, QPoint(weu.x, weu.y), view().mapToGlobal(QPoint(weu.x, weu.y)));
+  QApplication::sendEvent(&view(), &over);
+  EXPECT_EQ(QToolTip::text(), "Western Europe (weu), Europe");
+  QHelpEvent sea(QEvent::ToolTip, QPoint(2, 2), view().mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&view(), &sea);
+  for (int waited = 0; waited < 50 && QToolTip::isVisible(); ++waited) QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(Window, StartWritesTheDataFolderAndReportsNoErrors) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,8 @@
 #include <QTextBrowser>
 
 #include "core/files/game_files.h"
+#include "core/maps/map_definition.h"
+#include "core/maps/map_names.h"
 #include "core/playback/army_prompt.h"
 #include "core/window_model/scores_browser.h"
 #include "qt/dialogs/about_dialog.h"
@@ -218,6 +221,39 @@ TEST(AboutBox, NameVersionAndIcon) {
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "Korvane 3.0");
   EXPECT_EQ(d.cancelButton(), nullptr);
+}
+
+// Each map has its handbook page: every territory's code and name as the
+// tooltips give them, under its continent.
+TEST(HelpWindow, EachMapsPageListsEveryCodeAndNameUnderItsContinent) {
+  const struct {
+    MapId map;
+    const char* page;
+  } maps[] = {{MapId::World, "map-world.html"},
+              {MapId::Europe, "map-europe.html"},
+              {MapId::World2, "map-world2.html"}};
+  for (const auto& m : maps) {
+    SCOPED_TRACE(m.page);
+    QFile file(QStringLiteral(":/help/") + QString::fromLatin1(m.page));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    const MapDefinition& def = MapDefinitionFor(m.map);
+    const MapNames& names = MapNamesFor(m.map);
+    EXPECT_EQ(page.count(QStringLiteral("<tr><td>")), static_cast<int>(def.territories.size()));
+    for (std::size_t t = 0; t < def.territories.size(); ++t) {
+      const QString row = QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                              .arg(QString::fromLatin1(def.territories[t].code),
+                                   QString::fromUtf8(names.territories[t]));
+      const qsizetype at = page.indexOf(row);
+      ASSERT_GE(at, 0) << row.toStdString();
+      // The last continent heading before the row is the territory's own.
+      const qsizetype heading = page.lastIndexOf(QStringLiteral("<h2>"), at);
+      const QString continent = QString::fromUtf8(
+          names.continents[static_cast<std::size_t>(def.territories[t].continent - 1)]);
+      EXPECT_EQ(page.mid(heading, continent.size() + 9), "<h2>" + continent + "</h2>")
+          << row.toStdString();
+    }
+  }
 }
 
 TEST(HelpWindow, EveryPageOfTheContentsOpensAndBackGoesBack) {
