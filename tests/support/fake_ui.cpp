@@ -69,6 +69,12 @@ std::optional<std::string> FakeUi::AskName(const std::string& prompt) {
   return Next(nameAnswers, "name dialog");
 }
 
+std::optional<std::string> FakeUi::AskNameAgain(const std::string& prompt,
+                                                const std::string& refusal) {
+  nameRefusals.push_back(refusal);
+  return AskName(prompt);
+}
+
 std::optional<std::string> FakeUi::AskOpenFile(const std::string&, const std::string&) {
   return Next(fileAnswers, "open dialog");
 }

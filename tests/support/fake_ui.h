@@ -60,6 +60,7 @@ class FakeUi : public NullUi {
   std::vector<int> kindInitials;  // what each kind dialog opened with
   std::vector<GameOptionsChoice> optionInitials;
   std::vector<std::string> namePrompts;
+  std::vector<std::string> nameRefusals;  // shown with a name asked again
   std::deque<std::optional<int>> tradeAnswers;
   std::deque<std::optional<std::string>> hostAnswers;
   // The colours dialog: each answer works on the model like the buttons and
@@ -99,6 +100,8 @@ class FakeUi : public NullUi {
   std::optional<int> AskComputerPlayers(bool world2, int initial) override;
   std::optional<int> AskMap(int initial) override;
   std::optional<std::string> AskName(const std::string& prompt) override;
+  std::optional<std::string> AskNameAgain(const std::string& prompt,
+                                          const std::string& refusal) override;
   std::optional<std::string> AskOpenFile(const std::string& folder,
                                          const std::string& filter) override;
   std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& defaultName,

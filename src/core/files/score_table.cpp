@@ -11,6 +11,18 @@ namespace korvane {
 
 using namespace score_layout;
 
+namespace {
+
+bool Blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+bool ScoreEntryUsed(const ScoreEntry& entry) {
+  return entry.losses != 0 || !Blank(entry.name) || !Blank(entry.date);
+}
+
 std::vector<std::uint8_t> ScoreTableImage(const ScoreTable& table) {
   std::vector<std::uint8_t> image(kSize, 0);
   for (int c = 1; c <= kCategories; ++c) {
@@ -87,7 +99,7 @@ void RecordScore(ScoreTable& table, int category, std::string_view name, std::st
   ScoreCategoryEntries& entries = table.categories[category];
   int chosen = 0;
   for (int e = 1; e <= kEntries && chosen == 0; ++e) {
-    if (entries[e].losses == 0) chosen = e;
+    if (!ScoreEntryUsed(entries[e])) chosen = e;
   }
   if (chosen == 0) {
     chosen = 1;
@@ -109,7 +121,7 @@ std::string ScoreLine(const ScoreTable& table, int category, int entry) {
 
 std::vector<std::string> ScoreListLines(const ScoreTable& table, int category) {
   std::vector<std::string> lines{ScoreLine(table, category, 1)};
-  for (int e = 2; e <= kEntries && table.categories[category][e].losses != 0; ++e) {
+  for (int e = 2; e <= kEntries && ScoreEntryUsed(table.categories[category][e]); ++e) {
     lines.push_back(ScoreLine(table, category, e));
   }
   return lines;

@@ -38,9 +38,13 @@ static_assert(kEmptyScoreText.size() == 19);
 struct ScoreEntry {
   std::string name{kEmptyScoreText};
   std::string date{kEmptyScoreText};  // "%b%d%Y%H%M" of the win
-  std::int32_t losses = 0;            // 0 marks a free entry
+  std::int32_t losses = 0;
   friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
 };
+
+// An entry holds a win when its losses, its name or its date is set: a win
+// with 0 losses still has its name and date.
+bool ScoreEntryUsed(const ScoreEntry& entry);
 
 using ScoreCategoryEntries = Table<ScoreEntry, score_layout::kEntries>;
 

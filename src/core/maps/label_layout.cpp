@@ -65,12 +65,18 @@ std::string LabelCodeText(const LabelContext& ctx, std::string_view territoryCod
   return std::string(territoryCode);
 }
 
+MapBox ClickBoxOf(const LabelContext& ctx, int territory) {
+  const MapPoint c = ScaleForLayout(
+      PointTablesFor(ctx.map).click[static_cast<std::size_t>(territory - 1)], ctx.layout);
+  return {c.x - 10, c.y - 20, 33, 43};
+}
+
 int HitTest(const LabelContext& ctx, int territoryCount, int px, int py) {
   const auto& click = PointTablesFor(ctx.map).click;
   const int last = std::min<int>(territoryCount, static_cast<int>(click.size()));
   for (int t = 1; t <= last; ++t) {
-    const MapPoint c = ScaleForLayout(click[static_cast<std::size_t>(t - 1)], ctx.layout);
-    if (px >= c.x - 10 && px < c.x + 23 && py >= c.y - 20 && py < c.y + 23) return t;
+    const MapBox b = ClickBoxOf(ctx, t);
+    if (px >= b.x && px < b.x + b.width && py >= b.y && py < b.y + b.height) return t;
   }
   return 0;
 }

@@ -74,6 +74,18 @@ std::string LabelCountText(const LabelContext& ctx, std::int32_t armies);
 
 std::string LabelCodeText(const LabelContext& ctx, std::string_view territoryCode);
 
+// A rectangle of picture pixels of the layout.
+struct MapBox {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  friend constexpr bool operator==(const MapBox&, const MapBox&) = default;
+};
+
+// The box around a territory's label that takes its clicks.
+MapBox ClickBoxOf(const LabelContext& ctx, int territory);
+
 // The territory whose click box holds (px, py), lowest number first, or 0.
 int HitTest(const LabelContext& ctx, int territoryCount, int px, int py);
 

@@ -41,6 +41,21 @@ void LoadMap(Game& game, MapId m) {
   InitialiseMap(game, m);
 }
 
+void ColourByContinent(Game& game) {
+  GameState& s = game.state;
+  const MapDefinition& def = MapDefinitionFor(s.currentMap);
+  // Before a game starts each territory shows its continent's colour and a
+  // count of 1, so the continents can be told apart.
+  for (int t = 1; t <= s.territoryCount; ++t) s.territories[t] = {0, 1};
+  for (int c = 1; c <= s.continentCount; ++c) {
+    const Continent& cont = game.map.continents[c];
+    for (int i = 1; i <= cont.memberCount; ++i) {
+      s.territories[cont.members[i]].owner = def.previewColour[static_cast<std::size_t>(c - 1)];
+    }
+  }
+  for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
+}
+
 void InitialiseMap(Game& game, MapId m) {
   const MapDefinition& def = MapDefinitionFor(m);
   GameState& s = game.state;
@@ -79,16 +94,7 @@ void InitialiseMap(Game& game, MapId m) {
   }
   live.routes.routeCount = def.numbers.routeCount;
 
-  // Before a game starts each territory shows its continent's colour and a
-  // count of 1, so the continents can be told apart.
-  for (int t = 1; t <= s.territoryCount; ++t) s.territories[t] = {0, 1};
-  for (int c = 1; c <= s.continentCount; ++c) {
-    const Continent& cont = live.continents[c];
-    for (int i = 1; i <= cont.memberCount; ++i) {
-      s.territories[cont.members[i]].owner = def.previewColour[static_cast<std::size_t>(c - 1)];
-    }
-  }
-  for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
+  ColourByContinent(game);
 
   s.Deck(CardKind::Artillery) = 14;
   s.Deck(CardKind::Infantry) = 14;

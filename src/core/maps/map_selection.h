@@ -20,6 +20,10 @@ void LoadMap(Game& game, MapId map);
 // memory, nothing picked. Reads the counts already copied by LoadMap.
 void InitialiseMap(Game& game, MapId map);
 
+// The board as shown before any game: every territory in its continent's
+// preview colour with a count of 1. The live tables stay as they are.
+void ColourByContinent(Game& game);
+
 // The continent whose members hold the territory, or 0.
 int ContinentOf(const Game& game, int territory);
 

@@ -75,6 +75,13 @@ class Ui {
   virtual std::optional<int> AskMap(int initial) = 0;
   // A player's name, at most 20 characters.
   virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
+  // The same question after a refused name, with what a name must be shown
+  // in the dialog itself. A window that cannot show it just asks again.
+  virtual std::optional<std::string> AskNameAgain(const std::string& prompt,
+                                                  const std::string& refusal) {
+    (void)refusal;
+    return AskName(prompt);
+  }
   // The army-count list: entries as shown, the first preselected; returns the
   // chosen entry's text.
   virtual std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +93,13 @@ struct PlaybackQueue {
   // Appends a text entry unless the queue already holds textLimit entries.
   void AppendText(QueuedAction entry) {
     if (Count() < textLimit) Append(std::move(entry));
+  }
+  // Drops the entries of `kind` not played yet; the ones played stay.
+  void DropUnplayed(std::int32_t kind) {
+    const auto from = entries.begin() + playPosition;
+    entries.erase(std::remove_if(from, entries.end(),
+                                 [kind](const QueuedAction& e) { return e.kind == kind; }),
+                  entries.end());
   }
 };
 

@@ -213,6 +213,9 @@ void Conquer(Game& game, const Attack& attack, int armiesLeft) {
 // The attacker owns every territory: the game is over, the win recorded.
 void EndWonGame(Game& game, int winner, bool here) {
   GameState& s = game.state;
+  // A prompt still waiting (the "to ?" of the winning attack's source click)
+  // would play after the win and stand in the pane for good.
+  game.messages.DropUnplayed(static_cast<std::int32_t>(MessageKind::Text));
   if (here) {
     AddMessageEntry(game, MessageKind::EndOfGame);
   } else {

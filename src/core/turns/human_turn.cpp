@@ -35,6 +35,12 @@ bool Refuse(Game& game) {
   return false;
 }
 
+// A beep is silent on many desktops: the first armies' refusals say why.
+bool RefuseWithReason(Game& game, const char* reason) {
+  game.UI().AddPaneMessage(reason);
+  return Refuse(game);
+}
+
 }  // namespace
 
 void Unpick(Game& game, int territory) {
@@ -47,10 +53,11 @@ bool AcceptTerritory(Game& game, int territory, bool ownWanted) {
   const bool own = s.territories[territory].owner == s.currentPlayer;
   if (ownWanted != own) return Refuse(game);
   if (ownWanted) {
-    if (s.phase == TurnPhase::InitialPlacement &&
-        (s.territories[territory].armies == kMostInitialArmiesOnATerritory ||
-         s.players[s.currentPlayer].capitalTerritory == territory)) {
-      return Refuse(game);
+    if (s.phase == TurnPhase::InitialPlacement) {
+      if (s.players[s.currentPlayer].capitalTerritory == territory)
+        return RefuseWithReason(game, kCapitalFullRefusal);
+      if (s.territories[territory].armies == kMostInitialArmiesOnATerritory)
+        return RefuseWithReason(game, kTerritoryFullRefusal);
     }
     if (s.phase == TurnPhase::CapitalSelection && !CapitalAllowed(game, territory)) {
       return Refuse(game);

@@ -24,6 +24,12 @@ void OnTerritoryClick(Game& game, int territory);
 // and picked. Refused: a beep, and false.
 bool AcceptTerritory(Game& game, int territory, bool ownWanted);
 
+// Shown in the message pane when a click of the initial placement is refused.
+inline constexpr const char* kTerritoryFullRefusal =
+    "That territory holds 4 armies, the most before the first turn.";
+inline constexpr const char* kCapitalFullRefusal =
+    "Your capital has its 14 armies; place these elsewhere.";
+
 // The clicks of each phase, on a territory AcceptTerritory has accepted.
 // The initial placement: the capital, then the initial armies; the last army
 // placed moves the placement on.

@@ -142,6 +142,8 @@ void RunComputersUntilHuman(Game& game) {
         TakeTurnSnapshot(game, p);
         if (ShowsFastest(s)) RedrawAllTerritories(game);
       }
+      // The playback that would have marked this player in the list is gone.
+      if (s.gameSpeed.fastest) game.UI().RepaintStatusPanel();
       if (s.gameWon) return;
     }
 

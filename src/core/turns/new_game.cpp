@@ -38,12 +38,14 @@ std::string Limited(const std::string& name) {
 
 enum class Step { Done, Restart, Leave };
 
-// Asks a name until it sorts at or after "A"; nullopt on Cancel.
+// Asks a name until it sorts at or after "A"; nullopt on Cancel. A refused
+// name is asked again with the reason in the dialog.
 std::optional<std::string> AskPlayerName(Game& game, const std::string& prompt) {
+  std::optional<std::string> name = game.UI().AskName(prompt);
   for (;;) {
-    std::optional<std::string> name = game.UI().AskName(prompt);
     if (!name) return std::nullopt;
     if (*name >= std::string("A")) return Limited(*name);
+    name = game.UI().AskNameAgain(prompt, std::string(kNameRefusal));
   }
 }
 
@@ -159,7 +161,6 @@ void ResetGame(Game& game) {
   s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
   s.hiddenTerritories = s.hidingApplied = false;
   s.capitalCities = false;
-  s.gameSpeed.fastest = false;
   s.turnsTaken.Fill(0);
   // The computers' memory of whom they ganged up on holds turn numbers of the
   // game before; the routes they learned stay for the next game on the map.
@@ -185,8 +186,22 @@ void ResetGame(Game& game) {
   s.seatCount = 0;
   s.joinerCount = 0;
   s.commands.mapMenu = true;
+  ShowNoGame(game);
+}
+
+void ShowNoGame(Game& game) {
+  GameState& s = game.state;
+  s.currentPlayer = 0;
+  s.setupRound = 0;
+  s.territoryMark.Fill(YesNo::No);
+  s.territoryPicked.Fill(YesNo::No);
+  ColourByContinent(game);
   game.UI().MarkImageStale();
   game.UI().RepaintStatusPanel();
+}
+
+bool GameInProgress(const GameState& s) {
+  return s.currentPlayer != 0 || IsLanGame(s);
 }
 
 bool RunsWithoutHumans(const GameState& s) {
@@ -213,6 +228,9 @@ bool NewGame(Game& game) {
     ResetGame(game);
   }
   for (;;) {
+    // Nothing is in progress while the dialogs ask: a board dealt before a
+    // Cancel belongs to no game.
+    ShowNoGame(game);
     for (int p = 1; p <= kMaxPlayers; ++p) s.playerNames[p] = " ";
     s.gameKind = GameKind::SinglePlayer;
     s.humanNameOne = s.humanNameTwo = " ";
@@ -223,7 +241,7 @@ bool NewGame(Game& game) {
     if (step == Step::Leave) {
       // Nothing is in progress any more (a finished or ended game was reset):
       // the player may start or open one.
-      if (s.currentPlayer == 0) s.commands.newGame = s.commands.open = true;
+      s.commands.newGame = s.commands.open = true;
       return false;
     }
     if (step == Step::Restart) continue;

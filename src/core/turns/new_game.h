@@ -16,8 +16,19 @@ constexpr int kLanHost = 3;
 constexpr int kLanJoin = 4;
 }  // namespace game_kind_row
 
+// Shown in the name dialog when a name was refused.
+inline constexpr const char* kNameRefusal = "A name must start with a letter.";
+
 // The start state of the program and of every new game after a finished one.
 void ResetGame(Game& game);
+
+// The window as at the start of the program: the preview of the current map,
+// no player list, no current player.
+void ShowNoGame(Game& game);
+
+// Whether a game is being played or shown at its end; false at the start,
+// after the reset and while New Game asks.
+bool GameInProgress(const GameState& state);
 
 // A local game in progress in which no human player has a territory left
 // (computers only, or every human knocked out). Nobody plays it to its end,

@@ -33,7 +33,8 @@ void EndOfGameShown(Game& game) {
   MarkAllTerritories(game, true);
   if (!IsLanGame(s)) {
     s.gameOver = true;
-    s.commands.newGame = true;
+    // No game is in progress any more: a saved one may be continued.
+    s.commands.newGame = s.commands.open = true;
   }
 }
 

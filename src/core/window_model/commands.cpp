@@ -48,6 +48,13 @@ void ChooseSpeed(Game& game, CommandContext& context, GameSpeed speed) {
   WriteSettings(game, context);
 }
 
+// Between games, and in a local game no human plays, no human turn waits on
+// the speed: it may change at any tick.
+bool SpeedFree(const GameState& s) {
+  if (IsLanGame(s)) return false;
+  return !GameInProgress(s) || s.gameOver || HumansOut(s);
+}
+
 void ChooseLayout(Game& game, CommandContext& context, ScreenLayout layout) {
   context.settings->values.screenLayout = layout;
   LookChanged(game, context);
@@ -89,13 +96,13 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
     case CommandId::NextPlayer:
       return {NextPlayerEnabled(game), false};
     case CommandId::SpeedSlow:
-      return {c.speedSlow, !speed.fast && !speed.veryFast && !speed.fastest};
+      return {c.speedSlow || SpeedFree(s), !speed.fast && !speed.veryFast && !speed.fastest};
     case CommandId::SpeedFast:
-      return {c.speedFast, speed.fast && !speed.veryFast && !speed.fastest};
+      return {c.speedFast || SpeedFree(s), speed.fast && !speed.veryFast && !speed.fastest};
     case CommandId::SpeedVeryFast:
-      return {c.speedFast, speed.veryFast};
+      return {c.speedFast || SpeedFree(s), speed.veryFast};
     case CommandId::SpeedFastest:
-      return {c.speedFast, speed.fastest};
+      return {c.speedFast || SpeedFree(s), speed.fastest};
     case CommandId::Smilies:
       return {settings != nullptr, settings && settings->smilies};
     case CommandId::SolidBackground:

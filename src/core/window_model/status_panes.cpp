@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "core/game.h"
+#include "core/maps/map_names.h"
+#include "core/maps/map_selection.h"
 #include "core/state/game_state.h"
+#include "core/turns/new_game.h"
 
 namespace korvane {
 
@@ -41,6 +45,26 @@ std::string CardsPaneText(const GameState& s) {
 std::string LossesPaneText(const GameState& s) {
   char text[32];
   std::snprintf(text, sizeof text, "Losses : %6d", s.shownLosses);
+  return text;
+}
+
+std::string TerritoryTooltip(const Game& game, int territory) {
+  const GameState& s = game.state;
+  if (territory < 1 || territory > s.territoryCount) return {};
+  const MapNames& names = MapNamesFor(s.currentMap);
+  std::string text = names.territories[static_cast<std::size_t>(territory - 1)];
+  text += " (" + std::string(game.map.territoryCode[territory]) + ")";
+  if (const int c = ContinentOf(game, territory); c >= 1) {
+    text += ", ";
+    text += names.continents[static_cast<std::size_t>(c - 1)];
+  }
+  const TerritoryState& shown = s.displayTable[territory];
+  if (!GameInProgress(s) || shown.owner < 1 || shown.owner > kMaxPlayers ||
+      IsHiddenHere(s, shown.owner)) {
+    return text;
+  }
+  text += " \u2014 " + s.playerNames[shown.owner] + ", " + std::to_string(shown.armies) +
+          (shown.armies == 1 ? " army" : " armies");
   return text;
 }
 

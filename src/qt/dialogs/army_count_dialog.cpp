@@ -1,9 +1,12 @@
 #include "qt/dialogs/army_count_dialog.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvane::dialogs {
 
@@ -25,6 +28,44 @@ ArmyCountDialog::ArmyCountDialog(QWidget* parent, const std::vector<std::string>
   connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
   list_->setFocus();
   FixSize();
+}
+
+QPoint BesideArea(const QRect& area, const QSize& size, const QRect& screen) {
+  constexpr int kGap = 8;
+  const int roomRight = screen.right() - area.right() - kGap;
+  const int roomLeft = area.left() - screen.left() - kGap;
+  int x = 0;
+  if (roomRight >= size.width()) {
+    x = area.right() + 1 + kGap;
+  } else if (roomLeft >= size.width()) {
+    x = area.left() - kGap - size.width();
+  } else {
+    x = roomRight >= roomLeft ? screen.right() + 1 - size.width() : screen.left();
+  }
+  int y = area.center().y() - size.height() / 2;
+  x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+  y = std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  return {x, y};
+}
+
+void ArmyCountDialog::PlaceBeside(const QRect& area) {
+  area_ = area;
+  Place();
+}
+
+void ArmyCountDialog::Place() {
+  if (area_.isNull()) return;
+  const QScreen* screen = QGuiApplication::screenAt(area_.center());
+  if (!screen && parentWidget()) screen = parentWidget()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // A window's position is that of its frame.
+  move(BesideArea(area_, frameGeometry().size(), screen->availableGeometry()));
+}
+
+void ArmyCountDialog::showEvent(QShowEvent* event) {
+  KorvaneDialog::showEvent(event);
+  Place();
 }
 
 std::string ArmyCountDialog::armyChoice() const {

@@ -79,8 +79,9 @@ std::optional<int> AskMap(QWidget* parent, int initial) {
   return RadioAnswer<RadioListDialog>(d, &RadioListDialog::choice);
 }
 
-std::optional<std::string> AskName(QWidget* parent, const std::string& prompt) {
-  NameDialog d(parent, QString::fromStdString(prompt));
+std::optional<std::string> AskName(QWidget* parent, const std::string& prompt,
+                                   const std::string& refusal) {
+  NameDialog d(parent, QString::fromStdString(prompt), QString::fromStdString(refusal));
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.nameInput().toStdString();
 }
@@ -91,9 +92,11 @@ std::optional<std::string> AskHostName(QWidget* parent, const std::string& initi
   return d.hostName().toStdString();
 }
 
-std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries) {
+std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries,
+                                         const QRect& clicked) {
   ArmyCountDialog d(parent, entries);
-  d.exec();
+  if (!clicked.isNull()) d.PlaceBeside(clicked);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.armyChoice();
 }
 

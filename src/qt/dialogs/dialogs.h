@@ -27,10 +27,15 @@ std::optional<GameOptionsChoice> AskGameOptions(QWidget* parent, const GameOptio
                                                 bool lan);
 std::optional<int> AskComputerPlayers(QWidget* parent, bool world2, int initial);
 std::optional<int> AskMap(QWidget* parent, int initial);
-std::optional<std::string> AskName(QWidget* parent, const std::string& prompt);
+// `refusal`, when given, says why the last name was refused.
+std::optional<std::string> AskName(QWidget* parent, const std::string& prompt,
+                                   const std::string& refusal = {});
 std::optional<std::string> AskHostName(QWidget* parent, const std::string& initial);
-// Never empty: the list has no Cancel.
-std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries);
+// Escape and the close box answer nothing (the list has no Cancel). The
+// list opens beside `clicked` (global coordinates), the territory the
+// question is about, when one is given.
+std::optional<std::string> AskArmyChoice(QWidget* parent, const std::vector<std::string>& entries,
+                                         const QRect& clicked = {});
 // `filter` in the stored form "Description (*.ext)|*.ext||".
 std::optional<std::string> AskOpenFile(QWidget* parent, const std::string& folder,
                                        const std::string& filter);

@@ -30,6 +30,9 @@ constexpr Page kPages[] = {
     {"settings.html", "Settings"},
     {"scores.html", "The scores list"},
     {"files.html", "Saved games and other files"},
+    {"map-world.html", "The World map"},
+    {"map-europe.html", "The Europe map"},
+    {"map-world2.html", "The World 2 map"},
 };
 
 QUrl PageUrl(const char* file) {

@@ -24,7 +24,7 @@ class Utf8LengthValidator final : public QValidator {
 
 }  // namespace
 
-NameDialog::NameDialog(QWidget* parent, const QString& prompt)
+NameDialog::NameDialog(QWidget* parent, const QString& prompt, const QString& refusal)
     : KorvaneDialog(parent, QStringLiteral("Korvane"), 272, 116) {
   auto* fields = new QVBoxLayout;
   prompt_ = ReadOnlyLine(this, prompt, false);
@@ -37,6 +37,13 @@ NameDialog::NameDialog(QWidget* parent, const QString& prompt)
   fields->addWidget(prompt_);
   fields->addSpacing(units().Y(6));
   fields->addWidget(name_);
+  if (!refusal.isEmpty()) {
+    refusal_ = ReadOnlyLine(this, refusal, false);
+    refusal_->setObjectName(QStringLiteral("refusal"));
+    refusal_->setFocusPolicy(Qt::NoFocus);
+    fields->addSpacing(units().Y(4));
+    fields->addWidget(refusal_);
+  }
   fields->addStretch();
   PlaceBesideButtons(fields, true);
   name_->setFocus();

@@ -13,14 +13,18 @@ class NameDialog : public KorvaneDialog {
  public:
   static constexpr int kNameLimit = 20;
 
-  NameDialog(QWidget* parent, const QString& prompt);
+  // A refusal (what a name must be) shows under the edit when a name was
+  // just refused; none otherwise.
+  NameDialog(QWidget* parent, const QString& prompt, const QString& refusal = {});
   QString nameInput() const;
   QLineEdit* nameEdit() const { return name_; }
   QLineEdit* promptLine() const { return prompt_; }
+  QLineEdit* refusalLine() const { return refusal_; }
 
  private:
   QLineEdit* prompt_;
   QLineEdit* name_;
+  QLineEdit* refusal_ = nullptr;
 };
 
 }  // namespace korvane::dialogs

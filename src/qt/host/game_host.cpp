@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/files/game_files.h"
+#include "core/maps/label_layout.h"
 #include "core/net/lan_conversation.h"
 #include "core/playback/display.h"
 #include "core/turns/human_turn.h"
@@ -179,15 +180,30 @@ void GameHost::AnnounceState() {
   emit panesChanged(ToQString(CardsPaneText(game_.state)), ToQString(LossesPaneText(game_.state)));
 }
 
+QString GameHost::TooltipAt(QPoint at) const {
+  const LabelContext labels{game_.state.currentMap, options_.layout, options_.largeMetrics};
+  const int t = HitTest(labels, game_.state.territoryCount, at.x(), at.y());
+  return t == 0 ? QString() : ToQString(TerritoryTooltip(game_, t));
+}
+
 CommandStatus GameHost::CommandStatusOf(CommandId id) const {
   return StatusOf(game_, context_, id);
 }
 
 // ---- Entry points -------------------------------------------------------
 
-void GameHost::MapClick(QPoint at) {
-  Deliver([this, at] {
+void GameHost::MapClick(QPoint at, QPoint mapOrigin) {
+  Deliver([this, at, mapOrigin] {
     const LabelContext labels{game_.state.currentMap, options_.layout, options_.largeMetrics};
+    if (const int t = HitTest(labels, game_.state.territoryCount, at.x(), at.y()); t != 0) {
+      // The label's click box and a margin: the list must not hide the
+      // territory, its code or its count.
+      constexpr int kMargin = 16;
+      const MapBox box = ClickBoxOf(labels, t);
+      clickedArea_ = QRect(box.x, box.y, box.width, box.height)
+                         .adjusted(-kMargin, -kMargin, kMargin, kMargin)
+                         .translated(mapOrigin);
+    }
     OnMapClick(game_, labels, at.x(), at.y());
   });
 }
@@ -450,9 +466,13 @@ std::optional<int> GameHost::AskMap(int initial) {
 std::optional<std::string> GameHost::AskName(const std::string& prompt) {
   return dialogs::AskName(DialogParent(), prompt);
 }
+std::optional<std::string> GameHost::AskNameAgain(const std::string& prompt,
+                                                  const std::string& refusal) {
+  return dialogs::AskName(DialogParent(), prompt, refusal);
+}
 std::optional<std::string> GameHost::AskArmyChoice(const std::vector<std::string>& entries) {
   AnnounceState();
-  return dialogs::AskArmyChoice(DialogParent(), entries);
+  return dialogs::AskArmyChoice(DialogParent(), entries, clickedArea_);
 }
 std::optional<std::string> GameHost::AskOpenFile(const std::string& folder,
                                                  const std::string& filter) {

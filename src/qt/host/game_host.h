@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <deque>
@@ -59,7 +60,9 @@ class GameHost final : public QObject, public Ui {
   ~GameHost() override;
 
   // The entry points.
-  void MapClick(QPoint at);
+  // `mapOrigin`: where the map's top left corner is on the screen, so the
+  // army list can open beside the territory clicked.
+  void MapClick(QPoint at, QPoint mapOrigin = {});
   void RunCommand(CommandId id);
   void TimerTick();
   void KeyPressed(KeyId key);
@@ -71,6 +74,9 @@ class GameHost final : public QObject, public Ui {
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   const CommandContext& commandContext() const { return context_; }
+  // The tooltip for a point of the map: the territory's name and what the
+  // board shows of it; empty outside every territory.
+  QString TooltipAt(QPoint at) const;
   // Whether a command is enabled and checked, as the core says now.
   CommandStatus CommandStatusOf(CommandId id) const;
   SettingsFile& settings() { return settings_; }
@@ -119,6 +125,8 @@ class GameHost final : public QObject, public Ui {
   std::optional<int> AskComputerPlayers(bool world2, int initial) override;
   std::optional<int> AskMap(int initial) override;
   std::optional<std::string> AskName(const std::string& prompt) override;
+  std::optional<std::string> AskNameAgain(const std::string& prompt,
+                                          const std::string& refusal) override;
   std::optional<std::string> AskArmyChoice(const std::vector<std::string>& entries) override;
   std::optional<std::string> AskOpenFile(const std::string& folder,
                                          const std::string& filter) override;
@@ -186,6 +194,7 @@ class GameHost final : public QObject, public Ui {
   QuitNotice quitNotice_ =
       QuitNotice::None;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
+  QRect clickedArea_;       // the territory clicked last, on the screen
   std::string statusSeen_;  // the game's status text after the last event
   int lanPort_ = kLanPort;
   int lanGeneration_ = 0;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/game.h"
+#include "core/turns/new_game.h"
 #include "core/window_model/player_colours.h"
 #include "qt/render/player_list_layout.h"
 
@@ -247,6 +248,8 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
   // back from the composed picture first, so a changed name or marked square
   // never lands on the one drawn before.
   RestoreSea();
+  // Before any game the sea stays empty, as at the start of the program.
+  if (!GameInProgress(s)) return;
 
   const PlayerListLayout list = PlayerListLayoutOf(s.currentMap, options.layout);
   const bool computersOnly = s.gameKind == GameKind::ComputersOnly;

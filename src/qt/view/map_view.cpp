@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
@@ -68,6 +69,21 @@ void MapView::RefreshCommands() {
 
 // ---- Qt events ------------------------------------------------------------
 
+bool MapView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = host_.TooltipAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void MapView::paintEvent(QPaintEvent*) {
   host_.EnsureImage();
   QPainter painter(this);
@@ -75,7 +91,8 @@ void MapView::paintEvent(QPaintEvent*) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.MapClick(event->position().toPoint());
+  if (event->button() == Qt::LeftButton)
+    host_.MapClick(event->position().toPoint(), mapToGlobal(QPoint(0, 0)));
 }
 
 void MapView::contextMenuEvent(QContextMenuEvent* event) {

@@ -33,6 +33,7 @@ class MapView final : public QWidget {
   static QSize MapSize(ScreenLayout layout);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

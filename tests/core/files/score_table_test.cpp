@@ -149,13 +149,40 @@ TEST(ScoreTable, SixteenthWinReplacesTheMostLossesEvenWhenWorse) {
   EXPECT_EQ(table.categories[4][6].name, "Later");  // now the worst again
 }
 
-TEST(ScoreTable, WinWithNoLossesIsStoredButCountsAsFree) {
+// A win with no losses keeps its entry: the next win takes the next free
+// one, and the list shows it.
+TEST(ScoreTable, WinWithNoLossesIsKeptAndListed) {
   ScoreTable table;
   RecordScore(table, 9, "Anna", "Apr0120261200", 3);
   RecordScore(table, 9, "Zero", "Apr0120261300", 0);
   EXPECT_EQ(table.categories[9][2].name, "Zero");
   RecordScore(table, 9, "Next", "Apr0120261400", 8);
-  EXPECT_EQ(table.categories[9][2].name, "Next");
+  EXPECT_EQ(table.categories[9][2].name, "Zero");
+  EXPECT_EQ(table.categories[9][3].name, "Next");
+  EXPECT_EQ(ScoreListLines(table, 9),
+            (std::vector<std::string>{"    3  Apr012026  Anna", "    0  Apr012026  Zero",
+                                      "    8  Apr012026  Next"}));
+}
+
+// Files read as before: an entry of blanks or of zero bytes with no losses is
+// free, whichever program wrote it; one with a name or a date holds a win.
+TEST(ScoreTable, OldAndNewFilesListTheSameWinsAsTheyHold) {
+  ScoreTable written;
+  RecordScore(written, 5, "Anna", "Apr0120261200", 42);
+  RecordScore(written, 5, "Zero", "Apr0220261200", 0);
+  written.categories[5][4] = {"Hidden", "Apr0420261200", 7};  // after a free entry
+  std::vector<std::uint8_t> image = ScoreTableImage(written);
+  // An entry of a category never written: zero bytes throughout.
+  for (std::size_t i = 0; i < score_layout::kEntryStride; ++i) {
+    image[score_layout::EntryAt(6, 2) + i] = 0;
+  }
+  const ScoreTable read = ReadScoreTable(image);
+  EXPECT_EQ(ScoreListLines(read, 5),
+            (std::vector<std::string>{"   42  Apr012026  Anna", "    0  Apr022026  Zero"}));
+  EXPECT_EQ(ScoreListLines(read, 6).size(), 1u);
+  EXPECT_FALSE(ScoreEntryUsed(read.categories[6][2]));
+  EXPECT_FALSE(ScoreEntryUsed(read.categories[5][3]));
+  EXPECT_EQ(ScoreTableImage(read), image);
 }
 
 TEST(ScoreTable, ListLines) {

@@ -205,5 +205,30 @@ TEST_F(HumanTurn, CardsAreOfferedOnceTheContinentArmiesArePlaced) {
   EXPECT_EQ(g.state.cardsTradable, YesNo::Yes);
 }
 
+// A refused click of the first armies says why in the message pane: a beep
+// alone is silent on many desktops. Other refusals stay a beep.
+TEST_F(HumanTurn, ARefusedFirstArmiesClickSaysWhy) {
+  Own({1, 2, 3});
+  g.state.phase = TurnPhase::InitialPlacement;
+  g.state.initialArmiesLeft = 10;
+  g.state.territories[1].armies = 4;
+  g.state.players[1].capitalTerritory = 3;
+  const struct {
+    int territory;
+    std::vector<std::string> said;
+  } cases[] = {
+      {1, {kTerritoryFullRefusal}}, {3, {kCapitalFullRefusal}}, {5, {}},  // not his own
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.territory);
+    g.ui.paneMessages.clear();
+    const int beeps = g.ui.beeps;
+    OnTerritoryClick(g.game, c.territory);
+    EXPECT_EQ(g.ui.beeps, beeps + 1);
+    EXPECT_EQ(g.ui.paneMessages, c.said);
+    EXPECT_EQ(g.state.selectedTerritory, 0);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

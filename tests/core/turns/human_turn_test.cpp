@@ -113,7 +113,7 @@ TEST(HumanWin, EndsTheGameAfterTheTexts) {
                c.saveAs);
 
   const std::string won = "Ann has won the game ! , 1 losses. ";
-  while (!g.game.actions.Empty()) OnTimerTick(g.game);
+  while (g.game.actions.playPosition < g.game.actions.Count()) OnTimerTick(g.game);
   EXPECT_EQ(std::count(g.ui.statusTexts.begin(), g.ui.statusTexts.end(), won), 3);
   EXPECT_FALSE(g.state.gameOver);  // the end entry waits in the messages
   g.PlayOut();
@@ -125,6 +125,33 @@ TEST(HumanWin, EndsTheGameAfterTheTexts) {
   OnTerritoryClick(g.game, 2);  // the phase is over: clicks change nothing
   OnMapClick(g.game, kLayout, ClickPointOf(2).x, ClickPointOf(2).y);
   EXPECT_EQ(g.ui.beeps, beeps);
+}
+
+// Attack, the source and the winning target clicked before the playback has
+// shown "Attack from ?" or "to ?": at every speed the win is what the pane
+// keeps, and the end of the game still comes.
+TEST(HumanWin, PromptsStillWaitingDoNotOverwriteTheWin) {
+  for (const GameSpeed speed :
+       {GameSpeed::Slow, GameSpeed::Fast, GameSpeed::VeryFast, GameSpeed::Fastest}) {
+    SCOPED_TRACE(static_cast<int>(speed));
+    TestGame g;
+    g.Board(3, 1, {{2, {2, 1}}});
+    g.state.attackMode = AttackMode::OneForOne;
+    g.state.gameSpeed = ToSpeedFlags(speed);
+    g.state.territories[1].armies = 9;
+    g.Recount(3);
+    g.state.currentPlayer = 1;
+    g.state.playerNames[1] = "Ann";
+    g.state.commands.attack = true;
+    OnAttackCommand(g.game);
+    g.ui.AnswerArmies({4});
+    OnTerritoryClick(g.game, 1);
+    OnTerritoryClick(g.game, 2);
+    ASSERT_TRUE(g.state.gameWon);
+    g.PlayOut();
+    EXPECT_EQ(g.ui.LastStatus(), "Ann has won the game ! , 1 losses. ");
+    EXPECT_TRUE(g.state.gameOver);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
 #include "support/test_game.h"
@@ -39,6 +42,20 @@ TEST_F(NewGameFlow, SinglePlayerThroughEveryDialog) {
   EXPECT_EQ(g.state.setupRound >= 1, true);
   EXPECT_GT(g.ui.timerInterval, 0);
   EXPECT_EQ(g.game.files.gameFileName, "EuropeDec1820261130.Korsv");
+}
+
+// A refused name is asked again with what a name must be; an accepted one
+// is asked no more.
+TEST_F(NewGameFlow, ARefusedNameSaysWhatANameMustBe) {
+  g.ui.kindAnswers = {game_kind_row::kHotseat};
+  g.ui.optionAnswers = {GameOptionsChoice{}};
+  g.ui.nameAnswers = {"", "Ann", "2nd", "Bob"};
+  ASSERT_TRUE(NewGame(g.game));
+  EXPECT_EQ(g.ui.nameRefusals, (std::vector<std::string>{kNameRefusal, kNameRefusal}));
+  EXPECT_EQ(g.ui.namePrompts, (std::vector<std::string>{"Your name ?", "Your name ?",
+                                                        "Player Two, what is your name ?",
+                                                        "Player Two, what is your name ?"}));
+  EXPECT_EQ(g.state.playerNames[2], "Bob");
 }
 
 TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
@@ -202,6 +219,151 @@ TEST(Lifecycle, AComputersWinEndsTheGameAtEverySpeed) {
     ASSERT_GE(g.ui.statusTexts.size(), 3u);
     EXPECT_EQ(g.ui.LastStatus().find("pc II has won the game ! , "), 0u);
   }
+}
+
+// The board and the player list as the program starts: the preview of the
+// map, nobody current.
+void ExpectNoGameShown(const TestGame& g, MapId map) {
+  TestGame fresh(map);
+  EXPECT_EQ(g.state.currentMap, map);
+  EXPECT_EQ(g.state.currentPlayer, 0);
+  EXPECT_FALSE(GameInProgress(g.state));
+  for (int t = 1; t <= g.state.territoryCount; ++t) {
+    EXPECT_EQ(g.state.territories[t], fresh.state.territories[t]) << t;
+    EXPECT_EQ(g.state.displayTable[t], fresh.state.territories[t]) << t;
+    EXPECT_EQ(g.state.territoryMark[t], YesNo::No) << t;
+  }
+}
+
+// After a finished game, and after a New Game cancelled at any step (the
+// board may have been dealt already), no game is shown.
+TEST_F(NewGameFlow, ACancelledNewGameLeavesTheStartScreen) {
+  struct Case {
+    const char* name;
+    std::deque<std::optional<int>> kinds;
+    std::deque<std::optional<GameOptionsChoice>> options;
+    std::deque<std::optional<int>> computers;
+    std::deque<std::optional<std::string>> names;
+    MapId map;
+  };
+  const Case cases[] = {
+      {"at the players dialog", {std::nullopt}, {}, {}, {}, MapId::World},
+      {"at the options", {0, std::nullopt}, {std::nullopt}, {}, {}, MapId::World},
+      {"at the computers",
+       {0, std::nullopt},
+       {GameOptionsChoice{1, 0, false, false}},
+       {std::nullopt},
+       {},
+       MapId::Europe},
+      {"at the name",
+       {0, std::nullopt},
+       {GameOptionsChoice{1, 0, false, false}},
+       {1},
+       {std::nullopt},
+       MapId::Europe},
+      {"at the second name",
+       {1, std::nullopt},
+       {GameOptionsChoice{}},
+       {},
+       {"Ann", std::nullopt},
+       MapId::World},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame g;
+    // A finished five-player game on the World.
+    g.Board(5, 2, {{1, {3, 4}}, {7, {5, 2}}});
+    g.state.currentPlayer = 2;
+    g.state.territoryMark.Fill(YesNo::Yes);
+    g.state.gameWon = g.state.gameOver = true;
+    g.state.commands.newGame = true;
+    g.ui.kindAnswers = c.kinds;
+    g.ui.optionAnswers = c.options;
+    g.ui.computerAnswers = c.computers;
+    g.ui.nameAnswers = c.names;
+    EXPECT_FALSE(NewGame(g.game));
+    ExpectNoGameShown(g, c.map);
+    EXPECT_TRUE(g.state.commands.newGame);
+    EXPECT_TRUE(g.state.commands.open);
+  }
+}
+
+// The speed chosen last is the one in play: a finished game and the next
+// New Game keep Fastest, whatever kind of game follows.
+TEST_F(NewGameFlow, TheSpeedChosenStaysThroughTheResetAndTheNextGame) {
+  for (const int kind : {game_kind_row::kComputersOnly, game_kind_row::kSinglePlayer}) {
+    SCOPED_TRACE(kind);
+    TestGame g;
+    g.state.gameSpeed = ToSpeedFlags(GameSpeed::Fastest);
+    g.state.currentPlayer = 3;
+    g.state.gameWon = g.state.gameOver = true;
+    g.ui.kindAnswers = {kind};
+    g.ui.mapAnswers = {0};
+    g.ui.optionAnswers = {GameOptionsChoice{}};
+    g.ui.computerAnswers = {0};
+    g.ui.nameAnswers = {"Ann"};
+    ASSERT_TRUE(NewGame(g.game));
+    EXPECT_EQ(SpeedOf(g.state.gameSpeed), GameSpeed::Fastest);
+    EXPECT_EQ(g.ui.timerInterval, 384);
+  }
+}
+
+// Fastest skips the playback of every computer's turn, its mark in the player
+// list with it: the list is drawn again for each player whose turn was
+// played, so at the end the winner is the one marked.
+TEST(Lifecycle, AtFastestThePlayerListFollowsEveryComputersTurn) {
+  struct ListWatch : FakeUi {
+    const GameState* state = nullptr;
+    std::vector<int> marked;
+    void RepaintStatusPanel() override {
+      FakeUi::RepaintStatusPanel();
+      marked.push_back(state->currentPlayer);
+    }
+  };
+  TestGame g;
+  ListWatch ui;
+  ui.state = &g.state;
+  g.game.ui = &ui;
+  g.Board(5, 2, {{1, {3, 20}}, {2, {4, 1}}});
+  for (int t = 20; t <= 42; ++t) g.state.territories[t] = {3, 2};
+  g.state.territories[25] = {5, 1};
+  g.Recount(5);
+  g.state.gameKind = GameKind::ComputersOnly;
+  g.state.attackMode = AttackMode::OneForOne;
+  g.state.gameSpeed = ToSpeedFlags(GameSpeed::Fastest);
+  g.state.currentPlayer = 2;
+  EndTurn(g.game);
+  for (int ticks = 0; g.state.turnsTaken[2] == 0 && ticks < 10; ++ticks) OnTimerTick(g.game);
+  ASSERT_FALSE(ui.marked.empty());
+  EXPECT_EQ(ui.marked.back(), 2);
+  for (int ticks = 0; !g.state.gameOver && ticks < 100000; ++ticks) OnTimerTick(g.game);
+  ASSERT_TRUE(g.state.gameWon);
+  int winner = 0;
+  for (int p = 2; p <= 5; ++p) {
+    if (g.state.players[p].territoryCountOwned == g.state.territoryCount) winner = p;
+  }
+  EXPECT_EQ(ui.marked.back(), winner);
+  // Every player that took a turn was marked for it.
+  for (int p = 2; p <= 5; ++p) {
+    if (g.state.turnsTaken[p] > 0) {
+      EXPECT_NE(std::find(ui.marked.begin(), ui.marked.end(), p), ui.marked.end()) << p;
+    }
+  }
+}
+
+// The end of a local game gives New and Open back: nothing is in progress,
+// so a saved game may be continued at once.
+TEST(Lifecycle, TheEndOfAGameEnablesOpen) {
+  TestGame g;
+  g.Board(3, 2, {{1, {2, 20}}, {2, {3, 1}}});
+  g.state.attackMode = AttackMode::OneForOne;
+  g.state.currentPlayer = 2;
+  g.state.commands.newGame = g.state.commands.open = false;
+  EndTurn(g.game);
+  g.PlayOut();
+  ASSERT_TRUE(g.state.gameOver);
+  EXPECT_TRUE(g.state.commands.newGame);
+  EXPECT_TRUE(g.state.commands.open);
 }
 
 TEST(Lifecycle, ConfirmQuitAsksTheLanQuestionOnlyWhileOthersPlay) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/files/file_fixtures.h"
 #include "core/files/settings.h"
 #include "core/playback/queues.h"
@@ -28,7 +30,10 @@ struct CommandsFixture : ::testing::Test {
   CommandStatus Status(CommandId id) const { return StatusOf(g.game, context, id); }
 };
 
+// In a human's game; between games the speed items are free (below).
 TEST_F(CommandsFixture, EachTurnAndFileCommandFollowsItsOwnFlag) {
+  g.Board(3, 1);
+  g.state.currentPlayer = 1;
   const std::pair<CommandId, bool CommandState::*> flags[] = {
       {NewGame, &CommandState::newGame},
       {Open, &CommandState::open},
@@ -54,6 +59,69 @@ TEST_F(CommandsFixture, EachTurnAndFileCommandFollowsItsOwnFlag) {
       EXPECT_EQ(Status(id).enabled, on) << static_cast<int>(id);
     }
   }
+}
+
+// The speed items need no flag where no human turn waits on them: between
+// games and in a local game no human plays; a LAN game keeps its own speed.
+TEST_F(CommandsFixture, TheSpeedIsFreeWhereNoHumanHasATurn) {
+  const struct {
+    const char* name;
+    std::function<void(TestGame&)> setUp;
+    bool free;
+  } cases[] = {
+      {"at the start", [](TestGame&) {}, true},
+      {"after a finished game",
+       [](TestGame& t) {
+         t.Board(3, 1);
+         t.state.currentPlayer = 1;
+         t.state.gameWon = t.state.gameOver = true;
+       },
+       true},
+      {"computers only",
+       [](TestGame& t) {
+         t.Board(5, 2);
+         t.state.gameKind = GameKind::ComputersOnly;
+         t.state.currentPlayer = 3;
+       },
+       true},
+      {"every human out",
+       [](TestGame& t) {
+         t.Board(4, 3);
+         t.state.gameKind = GameKind::Hotseat;
+         t.state.currentPlayer = 4;
+       },
+       true},
+      {"a human's game",
+       [](TestGame& t) {
+         t.Board(3, 2, {{5, {1, 3}}});
+         t.state.currentPlayer = 2;
+       },
+       false},
+      {"a LAN lobby", [](TestGame& t) { t.state.gameKind = GameKind::LanHost; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    c.setUp(t);
+    t.state.commands.speedSlow = t.state.commands.speedFast = false;
+    for (const CommandId id : {SpeedSlow, SpeedFast, SpeedVeryFast, SpeedFastest}) {
+      EXPECT_EQ(StatusOf(t.game, context, id).enabled, c.free) << static_cast<int>(id);
+    }
+  }
+}
+
+// Chosen in a computers-only game, Fastest is written and plays from the
+// next tick on.
+TEST_F(CommandsFixture, FastestChosenWhileTheComputersPlayTakesEffect) {
+  g.Board(5, 2, {{1, {3, 2}}, {2, {4, 2}}, {3, {5, 2}}});
+  g.state.gameKind = GameKind::ComputersOnly;
+  g.state.currentPlayer = 2;
+  g.state.gameSpeed = ToSpeedFlags(GameSpeed::Fast);
+  g.state.commands.speedSlow = g.state.commands.speedFast = false;
+  OnCommand(g.game, context, SpeedFastest);
+  EXPECT_EQ(SpeedOf(g.state.gameSpeed), GameSpeed::Fastest);
+  EXPECT_EQ(g.ui.timerInterval, 384);
+  EXPECT_TRUE(std::filesystem::exists(settings.path));
 }
 
 TEST_F(CommandsFixture, NextPlayerWaitsForBothQueues) {
@@ -152,6 +220,8 @@ TEST_F(CommandsFixture, ChoosingTheCurrentMapChangesNothing) {
 }
 
 TEST_F(CommandsFixture, ACommandWhoseFlagIsOffDoesNothing) {
+  g.Board(3, 1);
+  g.state.currentPlayer = 1;
   g.state.commands = CommandState{};
   g.state.commands.mapMenu = false;
   g.state.commands.speedFast = false;

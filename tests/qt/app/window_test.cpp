@@ -3,15 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "core/maps/label_layout.h"
 #include "core/playback/display.h"
 #include "core/playback/queues.h"
+#include "qt/dialogs/army_count_dialog.h"
 #include "window_fixture.h"
 
 namespace korvane {
@@ -271,6 +275,92 @@ TEST_F(Window, AClickAtAClickPointReachesTheCoreAsThatTerritory) {
   QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(game().state.phase, TurnPhase::AttackFrom);
   EXPECT_EQ(game().state.sourceTerritory, 0);
+}
+
+// Escape and the close box on the army list ask again: the attack waits for
+// a number. The list opens beside the target, never over it, and on the
+// screen.
+TEST_F(Window, TheArmyListAsksAgainOnEscapeAndOpensBesideTheTerritory) {
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  for (const int target : {11, 33}) {  // one near the middle, one near the right edge
+    SCOPED_TRACE(target);
+    AttackFromEverywhere(game());
+    GameState& s = game().state;
+    const int source = game().map.adjacency[target][1];
+    s.territories[source] = {1, 5};
+    s.territories[target] = {2, 1};
+    const auto& points = PointTablesFor(MapId::World).click;
+    const MapPoint from = points[static_cast<std::size_t>(source - 1)];
+    const MapPoint to = points[static_cast<std::size_t>(target - 1)];
+    const QRect targetOnScreen(view().mapToGlobal(QPoint(to.x - 10, to.y - 20)), QSize(33, 43));
+    std::vector<QRect> shown;
+    // A dialog not in the script fails and is accepted, so nothing can hang.
+    ModalAnswers answers([](QDialog* d) {
+      ADD_FAILURE() << "unexpected " << d->windowTitle().toStdString();
+      d->accept();
+    });
+    const auto look = [&shown](QDialog* d) { shown.push_back(d->frameGeometry()); };
+    answers
+        .Then([&](QDialog* d) {
+          look(d);
+          QTest::keyClick(d, Qt::Key_Escape);
+        })
+        .Then([&](QDialog* d) {
+          look(d);
+          d->close();
+        })
+        .Then([&](QDialog* d) {
+          look(d);
+          auto* list = static_cast<dialogs::ArmyCountDialog*>(d)->list();
+          list->setCurrentRow(1);  // "0": no battle
+          QTest::keyClick(list, Qt::Key_Return);
+        });
+    QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(from.x, from.y));
+    QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(to.x, to.y));
+    ASSERT_EQ(shown.size(), 3u);
+    const QRect screen = frame->screen()->availableGeometry();
+    for (const QRect& r : shown) {
+      EXPECT_FALSE(r.intersects(targetOnScreen));
+      EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y();
+    }
+    EXPECT_EQ(s.territories[source].armies, 5);
+    EXPECT_EQ(s.territories[target].owner, 2);
+  }
+}
+
+// Left without a game (a finished one reset, or a New Game cancelled after
+// the deal), the window shows what it showed at the start: the map's
+// preview, no player list.
+TEST_F(Window, ACancelledNewGameLooksLikeTheStart) {
+  host().EnsureImage();
+  const QImage start = host().renderer().image().copy();
+  ModalAnswers answers;
+  answers
+      .Then([](QDialog* d) { d->accept(); })   // single player
+      .Then([](QDialog* d) { d->accept(); })   // options
+      .Then([](QDialog* d) { d->accept(); })   // computers: the board is dealt
+      .Then([](QDialog* d) { d->reject(); })   // the name
+      .Then([](QDialog* d) { d->reject(); });  // the players dialog again
+  view().ActionOf(CommandId::NewGame)->trigger();
+  host().EnsureImage();
+  EXPECT_EQ(host().renderer().image(), start);
+  EXPECT_TRUE(view().ActionOf(CommandId::Open)->isEnabled());
+}
+
+// Resting the mouse on a territory names it; outside every territory no
+// tooltip shows.
+TEST_F(Window, ATooltipNamesTheTerritoryUnderTheMouse) {
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  const MapPoint weu = PointTablesFor(MapId::World).click[24];
+  QHelpEvent over(QEvent::ToolTip, QPoint(weu.x, weu.y), view().mapToGlobal(QPoint(weu.x, weu.y)));
+  QApplication::sendEvent(&view(), &over);
+  EXPECT_EQ(QToolTip::text(), "Western Europe (weu), Europe");
+  QHelpEvent sea(QEvent::ToolTip, QPoint(2, 2), view().mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&view(), &sea);
+  for (int waited = 0; waited < 50 && QToolTip::isVisible(); ++waited) QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(Window, StartWritesTheDataFolderAndReportsNoErrors) {

@@ -188,11 +188,24 @@ TEST(NameDialog, RepeatsUntilTheNameSortsAtOrAfterA) {
   script.Then(Pick<GameKindDialog>(0))
       .Then(Expect<GameOptionsDialog>([](GameOptionsDialog& d) { d.okButton()->click(); }))
       .Then(Pick<ComputerCountDialog>(0));
-  for (const char* refused : {"", " Ann", "1st", "@home"}) script.Then(Name(refused));
-  script.Then(Name("bob"));  // lower case sorts after "A"
+  // The first dialog has no refusal to show; every later one says what a
+  // name must be, in the dialog itself.
+  QStringList refusalsShown;
+  const auto noteThenName = [&refusalsShown](const QString& name) {
+    return Expect<NameDialog>([&refusalsShown, name](NameDialog& d) {
+      refusalsShown << (d.refusalLine() && d.refusalLine()->isVisible() ? d.refusalLine()->text()
+                                                                        : QString("-"));
+      QTest::keyClicks(d.nameEdit(), name);
+      QTest::keyClick(d.nameEdit(), Qt::Key_Return);
+    });
+  };
+  for (const char* refused : {"", " Ann", "1st", "@home"}) script.Then(noteThenName(refused));
+  script.Then(noteThenName("bob"));  // lower case sorts after "A"
   ASSERT_TRUE(NewGame(g.game));
   EXPECT_EQ(g.ui.namePrompts, std::vector<std::string>(5, "Your name ?"));
   EXPECT_EQ(g.game.state.playerNames[1], "bob");
+  const QString refusal = QString::fromUtf8(kNameRefusal);
+  EXPECT_EQ(refusalsShown, (QStringList{"-", refusal, refusal, refusal, refusal}));
 }
 
 TEST(NameDialog, PromptAboveAndAtMostTwentyCharacters) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTextBrowser>
 
 #include "core/files/game_files.h"
+#include "core/maps/map_definition.h"
+#include "core/maps/map_names.h"
 #include "core/playback/army_prompt.h"
 #include "core/window_model/scores_browser.h"
 #include "qt/dialogs/about_dialog.h"
@@ -53,7 +56,9 @@ TEST(ArmyList, EntriesAndTheFirstPreselected) {
   }
 }
 
-TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
+// Escape and the close box answer nothing, whatever is selected: the rules
+// ask again (the list has no Cancel button).
+TEST(ArmyList, EscapeAndTheCloseBoxAnswerNothingDoubleClickAndEnterPick) {
   const std::vector<std::string> entries = ArmyChoices(false, 0, 5);
   ModalAnswers script;
   script
@@ -75,10 +80,39 @@ TEST(ArmyList, EscapeAndTheCloseBoxAnswerTheSelectionDoubleClickAndEnterPick) {
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Return);
       });
-  EXPECT_EQ(AskArmyChoice(nullptr, entries), "3");
-  EXPECT_EQ(AskArmyChoice(nullptr, entries), "4");
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), std::nullopt);
+  EXPECT_EQ(AskArmyChoice(nullptr, entries), std::nullopt);
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "2");
   EXPECT_EQ(AskArmyChoice(nullptr, entries), "0");
+}
+
+// The list goes beside the territory: right where there is room, else left,
+// else the side with more room; never off the screen.
+TEST(ArmyList, OpensBesideTheAreaOnTheSideWithRoom) {
+  const QRect screen(0, 0, 1280, 1024);
+  const QSize size(100, 200);
+  const struct {
+    const char* name;
+    QRect area;
+    QPoint at;
+  } cases[] = {
+      {"room on the right", QRect(400, 400, 60, 70), QPoint(468, 334)},
+      {"at the right edge", QRect(1200, 400, 60, 70), QPoint(1092, 334)},
+      {"near the top", QRect(400, 10, 60, 70), QPoint(468, 0)},
+      {"near the bottom", QRect(400, 980, 60, 40), QPoint(468, 824)},
+      {"no room either side", QRect(50, 400, 1180, 70), QPoint(1180, 334)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPoint at = BesideArea(c.area, size, screen);
+    EXPECT_EQ(at, c.at);
+    EXPECT_TRUE(screen.contains(QRect(at, size)));
+  }
+  for (const auto& c : cases) {
+    if (c.area.width() < 1000) {
+      EXPECT_FALSE(QRect(BesideArea(c.area, size, screen), size).intersects(c.area)) << c.name;
+    }
+  }
 }
 
 TEST(ScoresDialog, BrowsesTheCategoriesThroughTheModel) {
@@ -204,6 +238,39 @@ TEST(AboutBox, CreditsTheLicenceTheMapTheFontAndQt) {
   EXPECT_GE(credits->width(), credits->sizeHint().width());
   EXPECT_GE(credits->height(), credits->sizeHint().height());
   EXPECT_LE(credits->geometry().bottom(), d.okButton()->geometry().top());
+}
+
+// Each map has its handbook page: every territory's code and name as the
+// tooltips give them, under its continent.
+TEST(HelpWindow, EachMapsPageListsEveryCodeAndNameUnderItsContinent) {
+  const struct {
+    MapId map;
+    const char* page;
+  } maps[] = {{MapId::World, "map-world.html"},
+              {MapId::Europe, "map-europe.html"},
+              {MapId::World2, "map-world2.html"}};
+  for (const auto& m : maps) {
+    SCOPED_TRACE(m.page);
+    QFile file(QStringLiteral(":/help/") + QString::fromLatin1(m.page));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    const MapDefinition& def = MapDefinitionFor(m.map);
+    const MapNames& names = MapNamesFor(m.map);
+    EXPECT_EQ(page.count(QStringLiteral("<tr><td>")), static_cast<int>(def.territories.size()));
+    for (std::size_t t = 0; t < def.territories.size(); ++t) {
+      const QString row = QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                              .arg(QString::fromLatin1(def.territories[t].code),
+                                   QString::fromUtf8(names.territories[t]));
+      const qsizetype at = page.indexOf(row);
+      ASSERT_GE(at, 0) << row.toStdString();
+      // The last continent heading before the row is the territory's own.
+      const qsizetype heading = page.lastIndexOf(QStringLiteral("<h2>"), at);
+      const QString continent = QString::fromUtf8(
+          names.continents[static_cast<std::size_t>(def.territories[t].continent - 1)]);
+      EXPECT_EQ(page.mid(heading, continent.size() + 9), "<h2>" + continent + "</h2>")
+          << row.toStdString();
+    }
+  }
 }
 
 TEST(HelpWindow, EveryPageOfTheContentsOpensAndBackGoesBack) {

@@ -26,6 +26,12 @@ class RealDialogsUi : public FakeUi {
     namePrompts.push_back(prompt);
     return dialogs::AskName(nullptr, prompt);
   }
+  std::optional<std::string> AskNameAgain(const std::string& prompt,
+                                          const std::string& refusal) override {
+    namePrompts.push_back(prompt);
+    nameRefusals.push_back(refusal);
+    return dialogs::AskName(nullptr, prompt, refusal);
+  }
   std::optional<int> AskTradeChoice(const TradeView& trade, int initial) override {
     return dialogs::AskTradeChoice(nullptr, trade, initial);
   }
