@@ -1,0 +1,318 @@
+#include "qt/dialogs/statistics_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/window_model/statistics_view.h"
+
+namespace korvane::dialogs {
+
+namespace {
+
+constexpr const char* kViewTitles[StatisticsWindow::kViews] = {"Territories", "Armies"};
+
+std::int32_t ValueIn(int view, const HistoryValues& v) {
+  return view == 0 ? v.territories : v.armies;
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Numbers sort as numbers.
+QTableWidgetItem* NumberItem(std::int32_t value) {
+  auto* item = new QTableWidgetItem;
+  item->setData(Qt::DisplayRole, value);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game) {
+  setWindowTitle("Statistics");
+  colours_.fill(Qt::gray);
+  tabs_ = new QTabWidget(this);
+  for (int v = 0; v < kViews; ++v) {
+    View& view = views_[static_cast<std::size_t>(v)];
+    view.chart = new QChart;
+    view.chart->setAnimationOptions(QChart::NoAnimation);
+    view.chart->legend()->setAlignment(Qt::AlignRight);
+    view.chart->setMargins(QMargins(4, 4, 4, 4));
+    view.x = new QValueAxis;
+    view.x->setTitleText("Rounds");
+    view.x->setLabelFormat("%d");
+    view.y = new QValueAxis;
+    view.y->setTitleText(kViewTitles[v]);
+    view.y->setLabelFormat("%d");
+    view.chart->addAxis(view.x, Qt::AlignBottom);
+    view.chart->addAxis(view.y, Qt::AlignLeft);
+    view.chartView = new QChartView(view.chart);
+    view.chartView->setRenderHint(QPainter::Antialiasing);
+    tabs_->addTab(view.chartView, kViewTitles[v]);
+  }
+
+  table_ = new QTableWidget(this);
+  table_->setColumnCount(kStatisticsColumns + 1);
+  QStringList headers{"Player"};
+  for (const StatisticsColumn& c : kStatisticsColumnTable) headers << c.title;
+  table_->setHorizontalHeaderLabels(headers);
+  table_->verticalHeader()->setVisible(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSortingEnabled(true);
+
+  save_ = new QPushButton("Save picture...", this);
+  copy_ = new QPushButton("Copy", this);
+  auto* close = new QPushButton("Close", this);
+  connect(save_, &QPushButton::clicked, this, &StatisticsWindow::AskSavePicture);
+  connect(copy_, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setPixmap(Picture()); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(save_);
+  buttons->addWidget(copy_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_, 3);
+  layout->addWidget(table_, 2);
+  layout->addLayout(buttons);
+  resize(820, 640);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::SetColours(const std::array<QColor, 11>& colours) {
+  if (colours == colours_) return;
+  colours_ = colours;
+  seenLayout_ = ~0ull;  // drawn again in the new colours
+}
+
+QChart* StatisticsWindow::chart(int view) const {
+  return views_[static_cast<std::size_t>(view)].chart;
+}
+QLineSeries* StatisticsWindow::line(int view, int player) const {
+  return views_[static_cast<std::size_t>(view)].lines[static_cast<std::size_t>(player)];
+}
+QScatterSeries* StatisticsWindow::gains(int view) const {
+  return views_[static_cast<std::size_t>(view)].gains;
+}
+QScatterSeries* StatisticsWindow::breaks(int view) const {
+  return views_[static_cast<std::size_t>(view)].breaks;
+}
+
+void StatisticsWindow::Refresh() {
+  const GameHistory& history = game_.history;
+  if (history.layout() != seenLayout_) {
+    Rebuild();
+  } else if (history.revision() != seenRevision_) {
+    Append(shownPoints_, shownEvents_);
+  } else {
+    return;
+  }
+  seenLayout_ = history.layout();
+  seenRevision_ = history.revision();
+  FillTable();
+}
+
+void StatisticsWindow::Rebuild() {
+  const GameState& s = game_.state;
+  const int players = game_.history.playerCount();
+  for (int v = 0; v < kViews; ++v) {
+    View& view = views_[static_cast<std::size_t>(v)];
+    view.chart->removeAllSeries();
+    view.lines.fill(nullptr);
+    view.top = 1.0;
+    for (int p = 1; p <= players; ++p) {
+      if (!SeatPlays(s, p)) continue;
+      auto* series = new QLineSeries;
+      series->setName(Text(SeatName(s, p)));
+      QPen pen(colours_[static_cast<std::size_t>(p)]);
+      pen.setWidthF(2.0);
+      series->setPen(pen);
+      view.chart->addSeries(series);
+      series->attachAxis(view.x);
+      series->attachAxis(view.y);
+      connect(series, &QLineSeries::hovered, this,
+              [this](const QPointF& at, bool entered) { ShowHover(at.x(), entered); });
+      view.lines[static_cast<std::size_t>(p)] = series;
+    }
+    view.gains = new QScatterSeries;
+    view.gains->setName("Continent gained");
+    view.gains->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    view.gains->setMarkerSize(9);
+    view.gains->setColor(Qt::white);
+    view.gains->setBorderColor(Qt::black);
+    view.breaks = new QScatterSeries;
+    view.breaks->setName("Continent broken");
+    view.breaks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    view.breaks->setMarkerSize(8);
+    view.breaks->setColor(Qt::black);
+    view.breaks->setBorderColor(Qt::white);
+    for (QScatterSeries* marks : {view.gains, view.breaks}) {
+      view.chart->addSeries(marks);
+      marks->attachAxis(view.x);
+      marks->attachAxis(view.y);
+      connect(marks, &QScatterSeries::hovered, this, &StatisticsWindow::ShowEventHover);
+    }
+  }
+  ended_.fill(false);
+  shownPoints_ = 0;
+  shownEvents_ = 0;
+  Append(0, 0);
+}
+
+void StatisticsWindow::Append(std::size_t fromPoint, std::size_t fromEvent) {
+  const GameHistory& history = game_.history;
+  const std::vector<HistoryPoint>& points = history.points();
+  const int players = history.playerCount();
+  // Gathered first and appended in one call per series: one repaint each.
+  std::array<std::array<QList<QPointF>, 11>, kViews> added;
+  for (std::size_t i = fromPoint; i < points.size(); ++i) {
+    const HistoryPoint& point = points[i];
+    const double x = RoundsAt(point, players);
+    for (int p = 1; p <= players; ++p) {
+      if (ended_[static_cast<std::size_t>(p)] || !line(0, p)) continue;
+      const HistoryValues& values = point.players[p];
+      for (int v = 0; v < kViews; ++v) {
+        const double y = ValueIn(v, values);
+        added[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)].append({x, y});
+        View& view = views_[static_cast<std::size_t>(v)];
+        view.top = std::max(view.top, y);
+      }
+      // A player knocked out: the line ends where he fell.
+      if (values.territories == 0) ended_[static_cast<std::size_t>(p)] = true;
+    }
+  }
+  for (int v = 0; v < kViews; ++v) {
+    View& view = views_[static_cast<std::size_t>(v)];
+    for (int p = 1; p <= players; ++p) {
+      QList<QPointF>& more = added[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];
+      if (!more.isEmpty()) view.lines[static_cast<std::size_t>(p)]->append(more);
+    }
+  }
+  const std::vector<ContinentEvent>& events = history.events();
+  std::array<QList<QPointF>, kViews> gained, broken;
+  for (std::size_t i = fromEvent; i < events.size(); ++i) {
+    const ContinentEvent& e = events[i];
+    const auto at = std::lower_bound(points.begin(), points.end(), e.turn,
+                                     [](const HistoryPoint& p, int turn) { return p.turn < turn; });
+    if (at == points.end() || at->turn != e.turn) continue;  // thinned away
+    const double x = RoundsAt(*at, players);
+    for (int v = 0; v < kViews; ++v) {
+      const QPointF mark(x, ValueIn(v, at->players[e.player]));
+      (e.change == ContinentChange::Gained ? gained : broken)[static_cast<std::size_t>(v)].append(
+          mark);
+    }
+  }
+  const double right = points.empty() ? 1.0 : std::max(1.0, RoundsAt(points.back(), players));
+  for (int v = 0; v < kViews; ++v) {
+    View& view = views_[static_cast<std::size_t>(v)];
+    if (!gained[static_cast<std::size_t>(v)].isEmpty()) {
+      view.gains->append(gained[static_cast<std::size_t>(v)]);
+    }
+    if (!broken[static_cast<std::size_t>(v)].isEmpty()) {
+      view.breaks->append(broken[static_cast<std::size_t>(v)]);
+    }
+    view.x->setRange(0.0, std::ceil(right));
+    view.y->setRange(0.0, std::ceil(view.top * 1.05));
+  }
+  shownPoints_ = points.size();
+  shownEvents_ = events.size();
+}
+
+void StatisticsWindow::FillTable() {
+  const std::vector<StatisticsRow> rows = StatisticsRows(game_.state);
+  const int sortColumn = table_->horizontalHeader()->sortIndicatorSection();
+  const Qt::SortOrder order = table_->horizontalHeader()->sortIndicatorOrder();
+  table_->setSortingEnabled(false);
+  table_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const StatisticsRow& row = rows[static_cast<std::size_t>(r)];
+    auto* name = new QTableWidgetItem(Text(row.name));
+    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    name->setData(Qt::UserRole, row.player);
+    name->setForeground(colours_[static_cast<std::size_t>(row.player)].darker(130));
+    table_->setItem(r, 0, name);
+    for (int c = 0; c < kStatisticsColumns; ++c) {
+      QTableWidgetItem* item = NumberItem(row.values[static_cast<std::size_t>(c)]);
+      if (row.leads[static_cast<std::size_t>(c)]) {
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setBackground(QColor(255, 236, 150));
+        item->setToolTip("Leads this column");
+      }
+      table_->setItem(r, c + 1, item);
+    }
+  }
+  table_->setSortingEnabled(true);
+  if (sortColumn >= 0) table_->sortByColumn(sortColumn, order);
+}
+
+void StatisticsWindow::ShowHover(double rounds, bool entered) {
+  if (!entered) {
+    QToolTip::hideText();
+    return;
+  }
+  const int index = PointNearest(game_.history, rounds);
+  QToolTip::showText(QCursor::pos(), Text(PointSummary(game_.state, game_.history, index)), this);
+}
+
+void StatisticsWindow::ShowEventHover(const QPointF& at, bool entered) {
+  if (!entered) {
+    QToolTip::hideText();
+    return;
+  }
+  const GameHistory& history = game_.history;
+  const int index = PointNearest(history, at.x());
+  if (index < 0) return;
+  const std::int32_t turn = history.points()[static_cast<std::size_t>(index)].turn;
+  QString text;
+  for (const ContinentEvent& e : history.events()) {
+    if (e.turn != turn) continue;
+    if (!text.isEmpty()) text += '\n';
+    text += Text(ContinentEventText(game_.state, e));
+  }
+  if (!text.isEmpty()) QToolTip::showText(QCursor::pos(), text, this);
+}
+
+QPixmap StatisticsWindow::Picture() const {
+  return const_cast<StatisticsWindow*>(this)->grab();
+}
+
+bool StatisticsWindow::SavePicture(const QString& path) const {
+  return Picture().save(path, "PNG");
+}
+
+void StatisticsWindow::AskSavePicture() {
+  const QString start = QDir(pictureFolder_).filePath("statistics.png");
+  QString path = QFileDialog::getSaveFileName(this, "Save picture", start, "PNG pictures (*.png)");
+  if (path.isEmpty()) return;
+  if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+  if (!SavePicture(path)) QToolTip::showText(QCursor::pos(), "Cannot write " + path, this);
+}
+
+}  // namespace korvane::dialogs
