@@ -8,15 +8,15 @@ namespace korvane {
 
 const std::array<StatisticsColumn, kStatisticsColumns> kStatisticsColumnTable = {{
     {"Battles", false},
-    {"Attacks made", false},
-    {"Reinforcement turns", false},
-    {"Armies sent to attack", false},
-    {"Battles lost", true},
-    {"Battles won", false},
-    {"Continent armies", false},
-    {"Card armies", false},
-    {"Continents broken", false},
-    {"Continents gained", false},
+    {"Attacks\nmade", false},
+    {"Reinforcement\nturns", false},
+    {"Armies sent\nto attack", false},
+    {"Battles\nlost", true},
+    {"Battles\nwon", false},
+    {"Continent\narmies", false},
+    {"Card\narmies", false},
+    {"Continents\nbroken", false},
+    {"Continents\ngained", false},
     {"Losses", true},
 }};
 

@@ -14,7 +14,7 @@ namespace korvane {
 // the slot's order, then the losses score.
 constexpr int kStatisticsColumns = 11;
 struct StatisticsColumn {
-  const char* title;
+  const char* title;   // on two lines where it is long
   bool fewerIsBetter;  // the losses and the battles lost lead from below
 };
 extern const std::array<StatisticsColumn, kStatisticsColumns> kStatisticsColumnTable;

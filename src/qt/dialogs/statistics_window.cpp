@@ -19,6 +19,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "core/window_model/statistics_view.h"
@@ -31,6 +32,33 @@ constexpr const char* kViewTitles[StatisticsWindow::kViews] = {"Territories", "A
 
 std::int32_t ValueIn(int view, const HistoryValues& v) {
   return view == 0 ? v.territories : v.armies;
+}
+
+// A tick step of 1, 2 or 5 times a power of ten giving at most eight steps.
+double NiceStep(double range) {
+  double step = 1.0;
+  for (;;) {
+    for (const double f : {1.0, 2.0, 5.0}) {
+      if (range / (step * f) <= 8.0) return step * f;
+    }
+    step *= 10.0;
+  }
+}
+
+void SetRange(QValueAxis* axis, double top) {
+  const double step = NiceStep(top);
+  axis->setRange(0.0, std::ceil(top / step) * step);
+  axis->setTickInterval(step);
+}
+
+// Appending point by point redraws the series for each point; one
+// replacement redraws it once.
+void AppendAll(QXYSeries* series, const QList<QPointF>& more, bool dropLast = false) {
+  if (more.isEmpty()) return;
+  QList<QPointF> all = series->points();
+  if (dropLast && !all.isEmpty()) all.removeLast();
+  all += more;
+  series->replace(all);
 }
 
 QString Text(const std::string& text) {
@@ -62,9 +90,13 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
     view.x = new QValueAxis;
     view.x->setTitleText("Rounds");
     view.x->setLabelFormat("%d");
+    view.x->setTickType(QValueAxis::TicksDynamic);
+    view.x->setTickAnchor(0.0);
     view.y = new QValueAxis;
     view.y->setTitleText(kViewTitles[v]);
     view.y->setLabelFormat("%d");
+    view.y->setTickType(QValueAxis::TicksDynamic);
+    view.y->setTickAnchor(0.0);
     view.chart->addAxis(view.x, Qt::AlignBottom);
     view.chart->addAxis(view.y, Qt::AlignLeft);
     view.chartView = new QChartView(view.chart);
@@ -99,7 +131,7 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
   layout->addWidget(tabs_, 3);
   layout->addWidget(table_, 2);
   layout->addLayout(buttons);
-  resize(820, 640);
+  resize(880, 660);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -179,6 +211,8 @@ void StatisticsWindow::Rebuild() {
     }
   }
   ended_.fill(false);
+  latestOffStride_.fill(false);
+  stride_ = 0;
   shownPoints_ = 0;
   shownEvents_ = 0;
   Append(0, 0);
@@ -188,29 +222,49 @@ void StatisticsWindow::Append(std::size_t fromPoint, std::size_t fromEvent) {
   const GameHistory& history = game_.history;
   const std::vector<HistoryPoint>& points = history.points();
   const int players = history.playerCount();
-  // Gathered first and appended in one call per series: one repaint each.
+  const std::size_t n = points.size();
+  // A line needs no more points than the chart is wide: past that, every
+  // stride-th point is drawn, and the latest.
+  const std::size_t stride = std::max<std::size_t>(1, (n + kDrawnPoints - 1) / kDrawnPoints);
+  if (stride != stride_) {
+    stride_ = stride;
+    if (fromPoint > 0) {
+      Rebuild();
+      return;
+    }
+  }
+  // Gathered first and put in with one call per series: one redraw each.
   std::array<std::array<QList<QPointF>, 11>, kViews> added;
-  for (std::size_t i = fromPoint; i < points.size(); ++i) {
+  for (std::size_t i = fromPoint; i < n; ++i) {
     const HistoryPoint& point = points[i];
     const double x = RoundsAt(point, players);
     for (int p = 1; p <= players; ++p) {
-      if (ended_[static_cast<std::size_t>(p)] || !line(0, p)) continue;
+      const auto slot = static_cast<std::size_t>(p);
+      if (ended_[slot] || !line(0, p)) continue;
       const HistoryValues& values = point.players[p];
+      // A player knocked out: the line ends where he fell.
+      const bool falls = values.territories == 0;
+      if (falls) ended_[slot] = true;
+      if (i % stride != 0 && i != n - 1 && !falls) continue;
       for (int v = 0; v < kViews; ++v) {
         const double y = ValueIn(v, values);
-        added[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)].append({x, y});
+        added[static_cast<std::size_t>(v)][slot].append({x, y});
         View& view = views_[static_cast<std::size_t>(v)];
         view.top = std::max(view.top, y);
       }
-      // A player knocked out: the line ends where he fell.
-      if (values.territories == 0) ended_[static_cast<std::size_t>(p)] = true;
     }
   }
-  for (int v = 0; v < kViews; ++v) {
-    View& view = views_[static_cast<std::size_t>(v)];
-    for (int p = 1; p <= players; ++p) {
-      QList<QPointF>& more = added[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];
-      if (!more.isEmpty()) view.lines[static_cast<std::size_t>(p)]->append(more);
+  for (int p = 1; p <= players; ++p) {
+    const auto slot = static_cast<std::size_t>(p);
+    // The latest point drawn off the stride gives way to what follows it.
+    const bool dropLast = latestOffStride_[slot] && !added[0][slot].isEmpty();
+    for (int v = 0; v < kViews; ++v) {
+      if (QLineSeries* series = views_[static_cast<std::size_t>(v)].lines[slot]) {
+        AppendAll(series, added[static_cast<std::size_t>(v)][slot], dropLast);
+      }
+    }
+    if (!added[0][slot].isEmpty()) {
+      latestOffStride_[slot] = !ended_[slot] && n > 0 && (n - 1) % stride != 0;
     }
   }
   const std::vector<ContinentEvent>& events = history.events();
@@ -230,14 +284,10 @@ void StatisticsWindow::Append(std::size_t fromPoint, std::size_t fromEvent) {
   const double right = points.empty() ? 1.0 : std::max(1.0, RoundsAt(points.back(), players));
   for (int v = 0; v < kViews; ++v) {
     View& view = views_[static_cast<std::size_t>(v)];
-    if (!gained[static_cast<std::size_t>(v)].isEmpty()) {
-      view.gains->append(gained[static_cast<std::size_t>(v)]);
-    }
-    if (!broken[static_cast<std::size_t>(v)].isEmpty()) {
-      view.breaks->append(broken[static_cast<std::size_t>(v)]);
-    }
-    view.x->setRange(0.0, std::ceil(right));
-    view.y->setRange(0.0, std::ceil(view.top * 1.05));
+    AppendAll(view.gains, gained[static_cast<std::size_t>(v)]);
+    AppendAll(view.breaks, broken[static_cast<std::size_t>(v)]);
+    SetRange(view.x, right);
+    SetRange(view.y, view.top * 1.05);
   }
   shownPoints_ = points.size();
   shownEvents_ = events.size();

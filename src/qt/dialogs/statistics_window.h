@@ -47,6 +47,9 @@ class StatisticsWindow final : public QWidget {
   QPixmap Picture() const;
   bool SavePicture(const QString& path) const;
 
+  // At most about this many points of a line are drawn.
+  static constexpr std::size_t kDrawnPoints = 500;
+
   // The two views: 0 territories, 1 armies.
   static constexpr int kViews = 2;
   QChart* chart(int view) const;
@@ -90,6 +93,8 @@ class StatisticsWindow final : public QWidget {
   std::size_t shownPoints_ = 0;
   std::size_t shownEvents_ = 0;
   std::array<bool, 11> ended_{};
+  std::array<bool, 11> latestOffStride_{};
+  std::size_t stride_ = 0;
 };
 
 }  // namespace korvane::dialogs

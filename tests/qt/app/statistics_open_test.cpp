@@ -13,7 +13,7 @@ using StatisticsOpen = testing::WindowFixture;
 // Disabled before a deal; once dealt it opens modeless beside the map and
 // follows the history after every event.
 TEST_F(StatisticsOpen, OpensBesideTheMapAndFollowsTheHistory) {
-  Open({2560, 1440, false});  // room to the right of the map
+  Open({3200, 1440, false});  // room to the right of the map
   QAction* statistics = view().ActionOf(CommandId::Statistics);
   EXPECT_FALSE(statistics->isEnabled());
   {

@@ -100,6 +100,29 @@ TEST_F(StatisticsWindowTest, SeriesHoldTheHistorysValuesAsItGrows) {
   EXPECT_EQ(w.line(0, 1)->count(), 0);
 }
 
+// A long game draws every stride-th point and the latest; followed turn by
+// turn, through the thinning, it draws the same as when opened at the end.
+TEST_F(StatisticsWindowTest, ALongGameDrawsTheSameLinesFollowedOrOpenedLate) {
+  StatisticsWindow followed(game, nullptr);
+  for (int n = 1; n <= 2100; ++n) {  // thinned past 2,000
+    Play(1, n);
+    followed.Refresh();
+  }
+  StatisticsWindow late(game, nullptr);
+  late.Refresh();
+  const HistoryPoint& last = game.history.points().back();
+  for (int view = 0; view < StatisticsWindow::kViews; ++view) {
+    for (int p = 1; p <= 4; ++p) {
+      EXPECT_EQ(followed.line(view, p)->points(), late.line(view, p)->points());
+    }
+    const QList<QPointF> line = late.line(view, 1)->points();
+    EXPECT_LE(line.size(), static_cast<int>(StatisticsWindow::kDrawnPoints) + 1);
+    EXPECT_EQ(line.back().x(), RoundsAt(last, 4));
+    EXPECT_EQ(line.front().x(), RoundsAt(game.history.points().front(), 4));
+    EXPECT_EQ(late.line(view, 3)->points().back().y(), 0.0) << "his fall is drawn";
+  }
+}
+
 TEST_F(StatisticsWindowTest, TheTableEqualsTheStatisticsWordsAndSortsByColumn) {
   for (int p = 1; p <= 4; ++p) {
     PlayerStats& st = s.players[p].stats;
