@@ -21,8 +21,12 @@ const std::array<StatisticsColumn, kStatisticsColumns> kStatisticsColumnTable = 
 }};
 
 bool SeatPlays(const GameState& s, int player) {
-  return player >= 1 && player <= s.playerCount &&
-         !(s.gameKind == GameKind::ComputersOnly && player == 1);
+  if (player < 1 || player > s.playerCount) return false;
+  if (s.gameKind == GameKind::ComputersOnly && player == 1) return false;
+  // A seat dealt nothing (player 1 of a computers-only game, opened) never
+  // played; one knocked out keeps its counts.
+  const PlayerSlot& slot = s.players[player];
+  return slot.territoryCountOwned > 0 || slot.losses != 0 || slot.stats != PlayerStats{};
 }
 
 std::string SeatName(const GameState& s, int player) {

@@ -29,7 +29,8 @@ struct StatisticsRow {
 // One row per player of the game, in seat order.
 std::vector<StatisticsRow> StatisticsRows(const GameState& state);
 
-// Whether a seat takes part: a computers-only game leaves seat 1 empty.
+// Whether a seat takes part: a computers-only game leaves seat 1 empty, and
+// a seat that holds nothing and counted nothing never played.
 bool SeatPlays(const GameState& state, int player);
 
 // The name the chart's legend and the table show for a player.

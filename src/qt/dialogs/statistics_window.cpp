@@ -45,9 +45,11 @@ double NiceStep(double range) {
   }
 }
 
-void SetRange(QValueAxis* axis, double top) {
-  const double step = NiceStep(top);
-  axis->setRange(0.0, std::ceil(top / step) * step);
+void SetRange(QValueAxis* axis, double bottom, double top) {
+  const double step = NiceStep(std::max(top - bottom, 1.0));
+  const double from = std::floor(bottom / step) * step;
+  axis->setRange(from, std::max(std::ceil(top / step) * step, from + step));
+  axis->setTickAnchor(from);
   axis->setTickInterval(step);
 }
 
@@ -110,6 +112,8 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
   for (const StatisticsColumn& c : kStatisticsColumnTable) headers << c.title;
   table_->setHorizontalHeaderLabels(headers);
   table_->verticalHeader()->setVisible(false);
+  // Ten players fit without scrolling.
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSortingEnabled(true);
@@ -131,7 +135,7 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
   layout->addWidget(tabs_, 3);
   layout->addWidget(table_, 2);
   layout->addLayout(buttons);
-  resize(880, 660);
+  resize(1000, 760);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -281,13 +285,15 @@ void StatisticsWindow::Append(std::size_t fromPoint, std::size_t fromEvent) {
           mark);
     }
   }
-  const double right = points.empty() ? 1.0 : std::max(1.0, RoundsAt(points.back(), players));
+  const double left = points.empty() ? 0.0 : std::floor(RoundsAt(points.front(), players));
+  const double right = points.empty() ? 1.0 : RoundsAt(points.back(), players);
   for (int v = 0; v < kViews; ++v) {
     View& view = views_[static_cast<std::size_t>(v)];
     AppendAll(view.gains, gained[static_cast<std::size_t>(v)]);
     AppendAll(view.breaks, broken[static_cast<std::size_t>(v)]);
-    SetRange(view.x, right);
-    SetRange(view.y, view.top * 1.05);
+    // An opened game's history starts at the opened round.
+    SetRange(view.x, left, right);
+    SetRange(view.y, 0.0, view.top * 1.05);
   }
   shownPoints_ = points.size();
   shownEvents_ = events.size();

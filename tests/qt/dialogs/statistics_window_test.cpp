@@ -29,6 +29,7 @@ struct StatisticsWindowTest : ::testing::Test {
     s.gameKind = GameKind::SinglePlayer;
     s.playerNames[1] = "Ada";
     for (int t = 1; t <= 20; ++t) s.territories[t] = {(t - 1) % 4 + 1, 2};
+    for (int p = 1; p <= 4; ++p) s.players[p].territoryCountOwned = 5;
     game.history.Reset(s, 1);
   }
   // The turn of `player` ends with him taking territory `t` with 5 armies.
