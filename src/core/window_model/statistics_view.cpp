@@ -9,7 +9,7 @@ namespace korvane {
 const std::array<StatisticsColumn, kStatisticsColumns> kStatisticsColumnTable = {{
     {"Battles", false},
     {"Attacks\nmade", false},
-    {"Reinforcement\nturns", false},
+    {"Reinforcement\nturns", true},  // each costs a loss
     {"Armies sent\nto attack", false},
     {"Battles\nlost", true},
     {"Battles\nwon", false},

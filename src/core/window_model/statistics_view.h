@@ -15,7 +15,7 @@ namespace korvane {
 constexpr int kStatisticsColumns = 11;
 struct StatisticsColumn {
   const char* title;   // on two lines where it is long
-  bool fewerIsBetter;  // the losses and the battles lost lead from below
+  bool fewerIsBetter;  // the losses, the battles lost and the reinforcement turns
 };
 extern const std::array<StatisticsColumn, kStatisticsColumns> kStatisticsColumnTable;
 

@@ -26,8 +26,9 @@ TEST(StatisticsRows, ASeatThatNeverPlayedHasNoRowAKnockedOutOneKeepsIt) {
   EXPECT_EQ(rows[0].name, "pc II");
 }
 
-// The best of each column leads: the most, or for the battles lost and the
-// losses the fewest; ties all lead, and a column all share has no leader.
+// The best of each column leads: the most, or for the reinforcement turns,
+// the battles lost and the losses the fewest; ties all lead, and a column
+// all share has no leader.
 TEST(StatisticsRows, TheLeadersOfEachColumn) {
   struct Case {
     int column;
@@ -36,6 +37,7 @@ TEST(StatisticsRows, TheLeadersOfEachColumn) {
   };
   const Case cases[] = {
       {0, {5, 9, 2}, {false, true, false}},     // battles: most
+      {2, {5, 9, 2}, {false, false, true}},     // reinforcement turns: fewest
       {4, {5, 9, 2}, {false, false, true}},     // battles lost: fewest
       {10, {40, 30, 30}, {false, true, true}},  // losses: fewest, tied
       {9, {1, 1, 1}, {false, false, false}},    // all the same
@@ -48,6 +50,9 @@ TEST(StatisticsRows, TheLeadersOfEachColumn) {
       switch (c.column) {
         case 0:
           slot.stats.battles = v;
+          break;
+        case 2:
+          slot.stats.reinforcementTurns = v;
           break;
         case 4:
           slot.stats.battlesLost = v;

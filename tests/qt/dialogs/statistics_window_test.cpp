@@ -4,8 +4,13 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
@@ -155,12 +160,33 @@ TEST_F(StatisticsWindowTest, TheTableEqualsTheStatisticsWordsAndSortsByColumn) {
     for (int c = 0; c < 11; ++c) {
       QTableWidgetItem* item = table->item(r, c + 1);
       EXPECT_EQ(item->data(Qt::DisplayRole).toInt(), words[static_cast<std::size_t>(c)]);
-      // The most leads, but the fewest battles lost and the fewest losses.
-      const bool fewer = c == 4 || c == 10;
-      const bool leads = fewer ? p == (c == 4 ? 1 : 4) : p == 4;
+      // The most leads, but the fewest reinforcement turns, battles lost
+      // and losses.
+      const bool fewer = c == 2 || c == 4 || c == 10;
+      const bool leads = fewer ? p == (c == 10 ? 4 : 1) : p == 4;
       EXPECT_EQ(item->font().bold(), leads) << "row of player " << p << " column " << c;
     }
   }
+}
+
+// Over a line the hover tells the turn and every player's values.
+TEST_F(StatisticsWindowTest, AHoverOverALineTellsTheTurnAndTheValues) {
+  Play(8, 1);
+  StatisticsWindow w(game, nullptr);
+  w.resize(1000, 760);
+  w.show();
+  w.Refresh();
+  QCoreApplication::processEvents();
+  const HistoryPoint& point = game.history.points()[3];  // a turn without markers
+  const QPointF value(RoundsAt(point, 4), point.players[2].territories);
+  QChartView* view = qobject_cast<QChartView*>(w.tabs()->widget(0));
+  ASSERT_NE(view, nullptr);
+  const QPoint at = view->mapFromScene(w.chart(0)->mapToPosition(value, w.line(0, 2)));
+  QTest::mouseMove(view->viewport(), at + QPoint(0, 3));
+  QTest::mouseMove(view->viewport(), at);
+  QCoreApplication::processEvents();
+  const QString tip = QToolTip::text();
+  EXPECT_EQ(tip.toStdString(), PointSummary(s, game.history, 3));
 }
 
 TEST_F(StatisticsWindowTest, SavePictureWritesAPngOfTheWindowsSize) {
