@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QImageReader>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -189,7 +192,7 @@ TEST_F(StatisticsWindowTest, AHoverOverALineTellsTheTurnAndTheValues) {
   EXPECT_EQ(tip.toStdString(), PointSummary(s, game.history, 3));
 }
 
-TEST_F(StatisticsWindowTest, SavePictureWritesAPngOfTheWindowsSize) {
+TEST_F(StatisticsWindowTest, SavePictureWritesAPngOfTheWindowsSizeAndCopyCopiesIt) {
   Play(6, 1);
   StatisticsWindow w(game, nullptr);
   w.resize(700, 520);
@@ -201,6 +204,9 @@ TEST_F(StatisticsWindowTest, SavePictureWritesAPngOfTheWindowsSize) {
   EXPECT_EQ(reader.format(), "png");
   const QImage picture = reader.read();
   EXPECT_EQ(picture.size(), w.size() * w.devicePixelRatio());
+
+  w.copyButton()->click();  // Copy: the same picture on the clipboard
+  EXPECT_EQ(QApplication::clipboard()->image().size(), picture.size());
 }
 
 }  // namespace
