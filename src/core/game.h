@@ -9,6 +9,7 @@
 #include "core/platform/random.h"
 #include "core/platform/score_book.h"
 #include "core/platform/ui.h"
+#include "core/playback/game_history.h"
 #include "core/playback/queue_types.h"
 #include "core/state/game_file_state.h"
 #include "core/state/game_state.h"
@@ -44,6 +45,8 @@ struct Game {
   GameFiles files;  // the file the game in progress belongs to
   // The computer player's working record, one for all its turns.
   ComputerTurnState computer;
+  // The course of the game as the board showed it; never saved or sent.
+  GameHistory history;
 
   // Services; the owner of the game wires them before the first rule runs.
   Ui* ui = nullptr;

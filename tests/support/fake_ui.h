@@ -46,6 +46,7 @@ class FakeUi : public NullUi {
   std::vector<std::string> hostInitials;
   int aboutShown = 0;
   int helpShown = 0;
+  int statisticsShown = 0;
   bool quit = false;
 
   // What the user answers, in order. An empty script fails the test and
@@ -113,6 +114,7 @@ class FakeUi : public NullUi {
   std::optional<std::string> AskHostName(const std::string& initial) override;
   void ShowAbout() override { ++aboutShown; }
   void ShowHelp() override { ++helpShown; }
+  void ShowStatistics() override { ++statisticsShown; }
   void Quit() override { quit = true; }
 };
 

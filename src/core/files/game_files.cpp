@@ -148,6 +148,8 @@ void OpenChosenFile(Game& game, GameFiles& files, SettingsFile& settings, const 
   settings.values.lastFilePath = FullPath(chosen);
 
   if (ApplySaveImage(game, *loaded.game)) game.UI().MarkImageStale();
+  // The course of the game starts at the opened turn: the file keeps none.
+  game.history.Reset(s, s.turnsTaken[s.currentPlayer] + 1);
   s.shownLosses = s.players[s.currentPlayer].losses;
   s.turnSnapshot = s.players;
   s.snapshotPlayer = s.currentPlayer;

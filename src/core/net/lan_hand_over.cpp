@@ -98,8 +98,14 @@ void LanConversation::HandTurnOn() {
   GameState& s = game_.state;
   Quiet quiet(*this);
   const int players = s.playerCount;
+  // Each turn's end goes into the host's history once its board is shown.
+  const auto turnEnded = [this, &s] {
+    game_.history.RecordTurnEnd(s, s.currentPlayer, game_.actions.Count(),
+                                game_.actions.playPosition);
+  };
   for (int step = 0; step < players; ++step) {
     ++s.turnsTaken[s.currentPlayer];
+    turnEnded();
     int next = s.currentPlayer;
     bool found = false;
     for (int i = 0; i < players && !found; ++i) {
@@ -121,7 +127,10 @@ void LanConversation::HandTurnOn() {
       return;
     }
     RunComputerTurn(game_);
-    if (s.gameWon) return;
+    if (s.gameWon) {
+      turnEnded();
+      return;
+    }
   }
   game_.messages.Clear();
   AddMessageEntry(game_, MessageKind::EndTurn);

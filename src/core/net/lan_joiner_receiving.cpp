@@ -179,6 +179,8 @@ void LanConversation::JoinerOnGameStart(const DecodedSnapshot& peek, std::string
     ApplySnapshot(game_, received_, payload);
   }
   started_ = true;
+  // The host's deal starts the course of this game here too.
+  game_.history.Reset(s, 1);
   for (int t = 1; t <= s.territoryCount; ++t) DrawTerritory(game_, t, false);
   game_.UI().RepaintStatusPanel();
   ShowStatus(s.playerNames[1] + lan_text::kPlacing);

@@ -55,6 +55,7 @@ class NullUi : public Ui {
   std::optional<std::string> AskHostName(const std::string&) override { return std::nullopt; }
   void ShowAbout() override {}
   void ShowHelp() override {}
+  void ShowStatistics() override {}
 
   void Quit() override {}
 };

@@ -102,6 +102,8 @@ class Ui {
   virtual std::optional<std::string> AskHostName(const std::string& initial) = 0;
   virtual void ShowAbout() = 0;
   virtual void ShowHelp() = 0;  // the handbook
+  // The statistics window beside the map; it follows the game's history.
+  virtual void ShowStatistics() = 0;
 
   virtual void Quit() = 0;
 };

@@ -193,6 +193,8 @@ void FinalizeDeal(Game& game, int dealt, const DealPlan& plan) {
   }
   for (int p = 1; p <= s.playerCount; ++p) RecountContinents(game, p);
   for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];
+  // The players start again, and so does the course of the game.
+  game.history.Reset(s, 1);
 }
 
 std::string PlacementAnnouncement(const GameState& s, int player) {

@@ -37,6 +37,12 @@ void DiscardAllButTheEnd(ActionQueue& actions) {
   actions.playPosition = 0;
 }
 
+// The turn of `player` ends here; the board shows it once the playback has
+// played what the turn queued.
+void RecordTurnEnd(Game& game, int player) {
+  game.history.RecordTurnEnd(game.state, player, game.actions.Count(), game.actions.playPosition);
+}
+
 }  // namespace
 
 bool IsLanGame(const GameState& s) {
@@ -144,10 +150,14 @@ void RunComputersUntilHuman(Game& game) {
       }
       // The playback that would have marked this player in the list is gone.
       if (s.gameSpeed.fastest) game.UI().RepaintStatusPanel();
-      if (s.gameWon) return;
+      if (s.gameWon) {
+        RecordTurnEnd(game, p);
+        return;
+      }
     }
 
     ++s.turnsTaken[s.currentPlayer];
+    RecordTurnEnd(game, s.currentPlayer);
     do {
       s.currentPlayer = s.currentPlayer % s.playerCount + 1;
     } while (s.players[s.currentPlayer].territoryCountOwned == 0);

@@ -191,10 +191,12 @@ void OnTimerTick(Game& game) {
     // Copied: playing an entry may append to the queue.
     const QueuedAction entry = actions.entries[static_cast<std::size_t>(actions.playPosition - 1)];
     PlayAction(game, entry);
+    game.history.PlaybackReached(actions.playPosition);
     return;
   }
 
   actions.Clear();
+  game.history.PlaybackDone();
   if (IsHumanHere(s, s.currentPlayer) && !s.humanTurnStarted) {
     StartHumanTurn(game);
     s.commands.speedSlow = s.commands.speedFast = true;

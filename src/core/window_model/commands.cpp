@@ -123,6 +123,9 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
               settings && settings->screenLayout == ScreenLayout::Small};
     case CommandId::Scores:
       return {context.scores != nullptr, false};
+    // Once a game is dealt, and still after it ended, until the next deal.
+    case CommandId::Statistics:
+      return {s.currentPlayer != 0 || !game.history.points().empty(), false};
     case CommandId::Exit:
     case CommandId::CardsOverview:
     case CommandId::HelpTopics:
@@ -271,6 +274,9 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
       break;
     case CommandId::HelpTopics:
       game.UI().ShowHelp();
+      break;
+    case CommandId::Statistics:
+      game.UI().ShowStatistics();
       break;
     case CommandId::About:
       game.UI().ShowAbout();

@@ -20,6 +20,7 @@ enum class CommandId {
   SaveAs,
   Exit,
   Scores,
+  Statistics,
   CardsOverview,
   Colours,
   Smilies,

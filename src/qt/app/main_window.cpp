@@ -10,8 +10,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWhatsThis>
+#include <algorithm>
+#include <array>
 
 #include "core/window_model/status_panes.h"
+#include "qt/dialogs/statistics_window.h"
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
 
@@ -70,6 +73,8 @@ MainWindow::MainWindow(const ProgramFolders& folders, const ScreenFacts& screen)
   view_->SetTurnMenu(turnMenu_);
   connect(host_, &GameHost::layoutChanged, this, &MainWindow::ApplyGeometry);
   connect(host_, &GameHost::quitRequested, this, &QWidget::close);
+  connect(host_, &GameHost::statisticsRequested, this, &MainWindow::ShowStatistics);
+  connect(host_, &GameHost::commandsChanged, this, &MainWindow::RefreshStatistics);
   host_->AnnounceState();
   ApplyGeometry();
   view_->setFocus();
@@ -160,6 +165,34 @@ void MainWindow::BuildStatusBar() {
             cardsPane_->setText(cards);
             lossesPane_->setText(losses);
           });
+}
+
+// Modeless, beside the map where the screen has room, on it where not.
+void MainWindow::ShowStatistics() {
+  if (!statistics_) {
+    statistics_ = new dialogs::StatisticsWindow(host_->game(), this);
+    statistics_->SetPictureFolder(
+        QString::fromStdString(host_->commandContext().gamesFolder.string()));
+    const QRect frame = frameGeometry();
+    const int room = host_->screenFacts().width - frame.right() - 1;
+    const int x = room >= statistics_->width()
+                      ? frame.right() + 1
+                      : std::max(0, host_->screenFacts().width - statistics_->width());
+    statistics_->move(x, frame.top());
+  }
+  RefreshStatistics();
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
+}
+
+void MainWindow::RefreshStatistics() {
+  if (!statistics_ || !statistics_->isVisible()) return;
+  std::array<QColor, 11> colours;
+  const PlayerColours set{host_->settings().values.playerColours};
+  for (int p = 1; p <= 10; ++p) colours[static_cast<std::size_t>(p)] = QColor(set.Normal(p));
+  statistics_->SetColours(colours);
+  statistics_->Refresh();
 }
 
 void MainWindow::ApplyGeometry() {

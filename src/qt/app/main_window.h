@@ -9,6 +9,10 @@ class QToolBar;
 
 namespace korvane {
 
+namespace dialogs {
+class StatisticsWindow;
+}
+
 // The main window: menu bar, the two toolbars and the blank band, the status bar
 // with its three panes, and the map window as its only client. It has no
 // sizing border: its size follows the map of the layout.
@@ -26,6 +30,8 @@ class MainWindow final : public QMainWindow {
   QLabel* messagePane() const { return messagePane_; }
   QLabel* cardsPane() const { return cardsPane_; }
   QLabel* lossesPane() const { return lossesPane_; }
+  // The statistics window once opened, else nullptr.
+  dialogs::StatisticsWindow* statisticsWindow() const { return statistics_; }
 
   // Fixed size around the map, at the place the layout gives on this screen.
   void ApplyGeometry();
@@ -37,6 +43,8 @@ class MainWindow final : public QMainWindow {
   void BuildMenus();
   void BuildToolbars();
   void BuildStatusBar();
+  void ShowStatistics();
+  void RefreshStatistics();
 
   GameHost* host_;
   MapView* view_;
@@ -47,6 +55,7 @@ class MainWindow final : public QMainWindow {
   QLabel* messagePane_ = nullptr;
   QLabel* cardsPane_ = nullptr;
   QLabel* lossesPane_ = nullptr;
+  dialogs::StatisticsWindow* statistics_ = nullptr;
 };
 
 // The top-left corner of the frame for a layout on a screen.

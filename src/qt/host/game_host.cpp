@@ -505,5 +505,8 @@ void GameHost::ShowAbout() {
 void GameHost::ShowHelp() {
   dialogs::ShowHelp(DialogParent());
 }
+void GameHost::ShowStatistics() {
+  emit statisticsRequested();
+}
 
 }  // namespace korvane

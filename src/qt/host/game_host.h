@@ -139,6 +139,7 @@ class GameHost final : public QObject, public Ui {
   std::optional<std::string> AskHostName(const std::string& initial) override;
   void ShowAbout() override;
   void ShowHelp() override;
+  void ShowStatistics() override;
   void Quit() override;
 
  signals:
@@ -152,6 +153,8 @@ class GameHost final : public QObject, public Ui {
   void layoutChanged();
   // Quit asked by the game itself: the frame closes without asking.
   void quitRequested();
+  // The statistics window is to be shown; it reads game().history.
+  void statisticsRequested();
 
  private:
   class LanSession;

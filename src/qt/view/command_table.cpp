@@ -24,6 +24,8 @@ constexpr std::array kCommands = {
                  kGameMenu, false, true, I::None},
     CommandEntry{Scores, "Scores...", nullptr, nullptr, nullptr, kScoresMenu, false, false,
                  I::None},
+    CommandEntry{Statistics, "Statistics...", nullptr, nullptr, nullptr, kScoresMenu, false, false,
+                 I::None},
     CommandEntry{CardsOverview, "Cards...", nullptr, nullptr, nullptr, kCardsMenu, false, false,
                  I::None},
     CommandEntry{Colours, "&Colors...", nullptr, nullptr, nullptr, kSettingsMenu, false, false,

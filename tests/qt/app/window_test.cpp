@@ -52,7 +52,7 @@ TEST_F(Window, MenuBarTextsOrderAndMnemonics) {
   ASSERT_EQ(menus.size(), 7);
   EXPECT_EQ(Texts(menus[0]),
             (QStringList{"&New Game...", "&Open...", "&Save", "Save &As...", "", "E&xit"}));
-  EXPECT_EQ(Texts(menus[1]), QStringList{"Scores..."});
+  EXPECT_EQ(Texts(menus[1]), (QStringList{"Scores...", "Statistics..."}));
   EXPECT_EQ(Texts(menus[2]), QStringList{"Cards..."});
   EXPECT_EQ(Texts(menus[3]), (QStringList{"&Colors...", "&Smilies", "&Game Speed",
                                           "Solid &Background", "Sc&reen Size"}));
