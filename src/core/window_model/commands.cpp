@@ -13,6 +13,7 @@
 #include "core/turns/timer_tick.h"
 #include "core/window_model/card_views.h"
 #include "core/window_model/colour_edit.h"
+#include "core/window_model/statistics_view.h"
 
 namespace korvane {
 
@@ -125,7 +126,8 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
       return {context.scores != nullptr, false};
     // Once a game is dealt, and still after it ended, until the next deal.
     case CommandId::Statistics:
-      return {s.currentPlayer != 0 || !game.history.points().empty(), false};
+      return {(s.currentPlayer != 0 || !game.history.points().empty()) && !StatisticsHidden(s),
+              false};
     case CommandId::Exit:
     case CommandId::CardsOverview:
     case CommandId::HelpTopics:

@@ -116,4 +116,8 @@ std::string ContinentEventText(const GameState& s, const ContinentEvent& event) 
          std::to_string(event.continent);
 }
 
+bool StatisticsHidden(const GameState& state) {
+  return state.hiddenTerritories && state.currentPlayer != 0 && !state.gameWon;
+}
+
 }  // namespace korvane

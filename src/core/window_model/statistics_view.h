@@ -26,6 +26,10 @@ struct StatisticsRow {
   std::array<bool, kStatisticsColumns> leads{};  // holds the best value of the column
 };
 
+// In a game with hidden territories the course of the game would tell what
+// the board hides: it is shown once the game is won, not while it is played.
+bool StatisticsHidden(const GameState& state);
+
 // One row per player of the game, in seat order.
 std::vector<StatisticsRow> StatisticsRows(const GameState& state);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/window_model/statistics_view.h"
 #include "core/window_model/status_panes.h"
 #include "qt/dialogs/statistics_window.h"
 #include "qt/view/command_table.h"
@@ -187,7 +188,12 @@ void MainWindow::ShowStatistics() {
 }
 
 void MainWindow::RefreshStatistics() {
-  if (!statistics_ || !statistics_->isVisible()) return;
+  if (!statistics_) return;
+  if (StatisticsHidden(host_->game().state)) {
+    statistics_->hide();
+    return;
+  }
+  if (!statistics_->isVisible()) return;
   std::array<QColor, 11> colours;
   const PlayerColours set{host_->settings().values.playerColours};
   for (int p = 1; p <= 10; ++p) colours[static_cast<std::size_t>(p)] = QColor(set.Normal(p));

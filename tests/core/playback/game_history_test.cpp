@@ -177,5 +177,20 @@ TEST(GameHistory, StatisticsCommandOpensTheWindowOnceAGameIsDealt) {
   EXPECT_EQ(g.ui.statisticsShown, 1);
 }
 
+// Hidden territories stay hidden: the totals would give them away while the
+// game runs, and they are shown once it is won.
+TEST(GameHistory, StatisticsWaitForTheEndOfAGameWithHiddenTerritories) {
+  TestGame g;
+  ResetGame(g.game);
+  CommandContext context;
+  g.ui.kindAnswers = {game_kind_row::kComputersOnly};
+  g.ui.mapAnswers = {0};
+  ASSERT_TRUE(NewGame(g.game));
+  g.state.hiddenTerritories = true;
+  EXPECT_FALSE(StatusOf(g.game, context, CommandId::Statistics).enabled);
+  g.state.gameWon = true;
+  EXPECT_TRUE(StatusOf(g.game, context, CommandId::Statistics).enabled);
+}
+
 }  // namespace
 }  // namespace korvane
