@@ -18,7 +18,7 @@ int FloodFiller::Fill(QImage& image, int x, int y, QRgb border, QRgb colour) {
   }
   border &= 0xFFFFFFu;
   auto row = [&](int yy) { return reinterpret_cast<QRgb*>(image.scanLine(yy)); };
-  auto open = [&](const QRgb* r, std::uint32_t* st, int xx) {
+  auto open = [&](const QRgb* r, const std::uint8_t* st, int xx) {
     return (r[xx] & 0xFFFFFFu) != border && st[xx] != generation_;
   };
   int filled = 0;
@@ -28,7 +28,7 @@ int FloodFiller::Fill(QImage& image, int x, int y, QRgb border, QRgb colour) {
     const Span s = stack_.back();
     stack_.pop_back();
     QRgb* r = row(s.y);
-    std::uint32_t* st = stamp_.data() + static_cast<std::size_t>(s.y) * static_cast<std::size_t>(w);
+    std::uint8_t* st = stamp_.data() + static_cast<std::size_t>(s.y) * static_cast<std::size_t>(w);
     int xx = s.x0;
     // Walk the seed range; each open run is extended left and right.
     while (xx <= s.x1) {

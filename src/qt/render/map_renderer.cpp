@@ -1,7 +1,10 @@
 #include "qt/render/map_renderer.h"
 
+#include <QFile>
 #include <QFont>
+#include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/game.h"
 #include "core/window_model/player_colours.h"
@@ -37,7 +40,36 @@ const char* MapName(MapId map) {
 }
 
 QImage Rgb32(const QString& path) {
-  return QImage(path).convertToFormat(QImage::Format_RGB32);
+  return ReadPicture(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QString MapPicturePath(MapId map, ScreenLayout layout, bool mask) {
+  return QStringLiteral(":/maps/%1_%2%3.png")
+      .arg(QLatin1String(MapName(map)),
+           QLatin1String(layout == ScreenLayout::Large ? "large" : "small"),
+           QLatin1String(mask ? "_mask" : ""));
+}
+
+// A palette picture as it reads (a quarter of the memory), any other in 32
+// bits.
+QImage Compact(const QImage& image) {
+  if (image.format() == QImage::Format_Indexed8) return image;
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Row y of a picture that Compact made, in 32 bits.
+const QRgb* RowOf(const QImage& image, int y, std::vector<QRgb>& scratch) {
+  if (image.format() != QImage::Format_Indexed8) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  }
+  std::array<QRgb, 256> table;
+  table.fill(0xFF000000u);
+  const QList<QRgb> colours = image.colorTable();
+  std::copy_n(colours.begin(), std::min<qsizetype>(colours.size(), 256), table.begin());
+  scratch.resize(static_cast<std::size_t>(image.width()));
+  const uchar* in = image.constScanLine(y);
+  for (std::size_t x = 0; x < scratch.size(); ++x) scratch[x] = table[in[x]];
+  return scratch.data();
 }
 
 QFont ListFont(ScreenLayout layout) {
@@ -89,17 +121,24 @@ QRgb PlayerColours::Marked(int player) const {
   return ToQRgb(values[static_cast<std::size_t>(MarkedColourSlot(player))]);
 }
 
-QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask) {
+QImage ReadPicture(const QString& path) {
   InitArt();
-  return Rgb32(QStringLiteral(":/maps/%1_%2%3.png")
-                   .arg(QLatin1String(MapName(map)),
-                        QLatin1String(layout == ScreenLayout::Large ? "large" : "small"),
-                        QLatin1String(mask ? "_mask" : "")));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  // Named and not detected, the format goes straight to Qt's own PNG
+  // reader; otherwise the first read loads every image-format plugin to ask
+  // each whether it reads PNG.
+  QImageReader reader(&file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask) {
+  return Rgb32(MapPicturePath(map, layout, mask));
 }
 
 MapRenderer::MapRenderer() {
-  InitArt();
-  background_ = Rgb32(QStringLiteral(":/background.png"));
+  background_ = Compact(ReadPicture(QStringLiteral(":/background.png")));
   for (int i = 0; i < 5; ++i) {
     faces_[static_cast<std::size_t>(i)] = Rgb32(QStringLiteral(":/faces/face%1.png").arg(i + 1));
   }
@@ -118,27 +157,40 @@ bool MapRenderer::PaintMap(const Game& game) {
 }
 
 void MapRenderer::Rebuild(const Game& game) {
-  const QImage picture = LoadMapPicture(game.state.currentMap, options.layout, false);
-  const QImage mask = LoadMapPicture(game.state.currentMap, options.layout, true);
-  QImage composed(picture.size(), QImage::Format_RGB32);
-  const QRgb solid = ToQRgb(options.backgroundColour);
-  for (int y = 0; y < composed.height(); ++y) {
-    auto* out = reinterpret_cast<QRgb*>(composed.scanLine(y));
-    const auto* pic = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    const auto* msk = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-    const QRgb* bg = y < background_.height()
-                         ? reinterpret_cast<const QRgb*>(background_.constScanLine(y))
-                         : nullptr;
-    for (int x = 0; x < composed.width(); ++x) {
-      QRgb b = options.solidBackground || !bg || x >= background_.width() ? solid : bg[x];
-      out[x] = 0xFF000000u | (((b & msk[x]) ^ pic[x]) & 0xFFFFFFu);
-    }
+  const MapId map = game.state.currentMap;
+  // The pictures are read again only for another map or layout.
+  if (picture_.isNull() || map != pictureMap_ || options.layout != pictureLayout_) {
+    picture_ = Compact(ReadPicture(MapPicturePath(map, options.layout, false)));
+    mask_ = ReadPicture(MapPicturePath(map, options.layout, true))
+                .convertToFormat(QImage::Format_Grayscale8);
+    pictureMap_ = map;
+    pictureLayout_ = options.layout;
   }
-  image_ = composed;
-  base_ = std::move(composed);
-  mask_ = mask;
+  // The image of the last rebuild is drawn over again when it fits.
+  if (image_.size() != picture_.size()) image_ = QImage(picture_.size(), QImage::Format_RGB32);
+  for (int y = 0; y < image_.height(); ++y) Compose(y, false);
   RedrawAllLabels(game);
   stale_ = false;
+}
+
+// Background with the mask by AND, then the picture by XOR.
+void MapRenderer::Compose(int y, bool seaOnly) {
+  auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  const QRgb* pic = RowOf(picture_, y, row_[0]);
+  const uchar* msk = mask_.constScanLine(y);
+  const QRgb solid = ToQRgb(options.backgroundColour);
+  const bool behind = !options.solidBackground && y < background_.height();
+  const QRgb* bg = behind ? RowOf(background_, y, row_[1]) : nullptr;
+  const int bgWidth = behind ? background_.width() : 0;
+  for (int x = 0; x < image_.width(); ++x) {
+    if (seaOnly && !msk[x]) continue;
+    const QRgb b = x < bgWidth ? bg[x] : solid;
+    out[x] = 0xFF000000u | (((b & (0x010101u * msk[x])) ^ pic[x]) & 0xFFFFFFu);
+  }
+}
+
+bool MapRenderer::IsSea(int x, int y) const {
+  return x < mask_.width() && y < mask_.height() && mask_.constScanLine(y)[x];
 }
 
 void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour,
@@ -153,13 +205,15 @@ void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QR
     if (ty < 0 || ty >= image_.height()) continue;
     const auto* src = reinterpret_cast<const QRgb*>(stencil.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(ty));
+    const uchar* sea = ty < mask_.height() ? mask_.constScanLine(ty) : nullptr;
+    const int seaWidth = sea ? mask_.width() : 0;
     for (int x = 0; x < size.width(); ++x) {
       const int tx = at.x() + x;
       if (tx < 0 || tx >= image_.width()) continue;
       if ((src[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
       if ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
       // Labels stay on land: the sea and the player list are not theirs.
-      if (tx < mask_.width() && ty < mask_.height() && (mask_.pixel(tx, ty) & 0xFFFFFFu)) continue;
+      if (tx < seaWidth && sea[tx]) continue;
       dst[tx] = colour;
     }
   }
@@ -178,9 +232,7 @@ void MapRenderer::DrawFace(QPoint at, const QImage& face, bool onLand) {
       // A face on a territory keeps its borders and the sea, as label text
       // does: a border pixel painted over opens the territory to the next
       // flood fill, which would then run out over the whole sea.
-      if (onLand &&
-          ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu) ||
-           (tx < mask_.width() && ty < mask_.height() && (mask_.pixel(tx, ty) & 0xFFFFFFu)))) {
+      if (onLand && ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu) || IsSea(tx, ty))) {
         continue;
       }
       dst[tx] = 0xFF000000u | (((dst[tx] & m[x]) ^ f[x]) & 0xFFFFFFu);
@@ -230,14 +282,7 @@ void MapRenderer::RedrawAllLabels(const Game& game) {
 }
 
 void MapRenderer::RestoreSea() {
-  for (int y = 0; y < image_.height() && y < base_.height() && y < mask_.height(); ++y) {
-    const auto* msk = reinterpret_cast<const QRgb*>(mask_.constScanLine(y));
-    const auto* from = reinterpret_cast<const QRgb*>(base_.constScanLine(y));
-    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = 0; x < image_.width() && x < base_.width() && x < mask_.width(); ++x) {
-      if (msk[x] & 0xFFFFFFu) to[x] = from[x];
-    }
-  }
+  for (int y = 0; y < image_.height(); ++y) Compose(y, true);
 }
 
 void MapRenderer::RedrawPlayerList(const Game& game) {
