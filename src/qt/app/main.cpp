@@ -1,4 +1,6 @@
 // korvane: the game window.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -30,6 +32,11 @@ std::filesystem::path FolderOf(QStandardPaths::StandardLocation where) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A fixed threshold: blocks of 128 KiB and more (the map images) are
+  // mapped and given back when freed. Left to itself glibc raises the
+  // threshold after the first such free, and every later map image then
+  // stays resident in the heap after the game is done with it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.
   IgnoreFileSizeSignal();
