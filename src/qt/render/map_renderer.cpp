@@ -193,24 +193,43 @@ bool MapRenderer::IsSea(int x, int y) const {
   return x < mask_.width() && y < mask_.height() && mask_.constScanLine(y)[x];
 }
 
-void MapRenderer::DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour,
+// Drawing a text is most of a label's cost, and a game shows few different
+// ones: each is drawn once, kept as its ink (0) on white (255).
+const QImage& MapRenderer::Stencil(const QString& text, ScreenLayout layout, bool underline) {
+  const QString key = QString(QChar(layout == ScreenLayout::Large ? u'L' : u'S')) +
+                      QChar(underline ? u'U' : u'-') + text;
+  const auto found = stencils_.constFind(key);
+  if (found != stencils_.constEnd()) return *found;
+  // A bound for the odd long game; a few hundred bytes each.
+  if (stencils_.size() >= 2048) stencils_.clear();
+  const QImage drawn = LabelStencil(text, LabelFont(layout, underline));
+  QImage ink(drawn.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < drawn.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    uchar* to = ink.scanLine(y);
+    for (int x = 0; x < drawn.width(); ++x) to[x] = (from[x] & 0xFFFFFFu) == 0xFFFFFFu ? 255 : 0;
+  }
+  return *stencils_.insert(key, ink);
+}
+
+void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour,
                            bool underline) {
   // The text goes through a stencil so that it never paints over a border
   // pixel: a broken border would let the next fill leak.
-  (void)underline;
-  const QImage stencil = LabelStencil(text, font);
+  const QImage& stencil = Stencil(text, layout, underline);
   const QSize size = stencil.size();
+  const int width = image_.width();
   for (int y = 0; y < size.height(); ++y) {
     const int ty = at.y() + y;
     if (ty < 0 || ty >= image_.height()) continue;
-    const auto* src = reinterpret_cast<const QRgb*>(stencil.constScanLine(y));
+    const uchar* src = stencil.constScanLine(y);
     auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(ty));
     const uchar* sea = ty < mask_.height() ? mask_.constScanLine(ty) : nullptr;
     const int seaWidth = sea ? mask_.width() : 0;
     for (int x = 0; x < size.width(); ++x) {
       const int tx = at.x() + x;
-      if (tx < 0 || tx >= image_.width()) continue;
-      if ((src[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
+      if (tx < 0 || tx >= width) continue;
+      if (src[x] == 255) continue;
       if ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
       // Labels stay on land: the sea and the player list are not theirs.
       if (tx < seaWidth && sea[tx]) continue;
@@ -259,12 +278,11 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
     if (e.territory == t) filler_.Fill(image_, e.point.x, e.point.y, kBorderColour, colour);
   }
 
-  const QFont font = LabelFont(ctx.layout, capital);
   const bool faces = options.smilies && pos.drawFace;
   if (pos.drawCode && !faces) {
-    DrawText({pos.code.x, pos.code.y}, code, font, kLabelTextColour, capital);
+    DrawText({pos.code.x, pos.code.y}, code, ctx.layout, kLabelTextColour, capital);
   }
-  DrawText({pos.count.x, pos.count.y}, count, font, hidden ? kHiddenColour : kLabelTextColour,
+  DrawText({pos.count.x, pos.count.y}, count, ctx.layout, hidden ? kHiddenColour : kLabelTextColour,
            capital);
   if (faces) {
     const QImage& face =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -65,7 +66,8 @@ class MapRenderer {
 
  private:
   LabelContext Context(const Game& game) const;
-  void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
+  const QImage& Stencil(const QString& text, ScreenLayout layout, bool underline);
+  void DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour, bool underline);
   void DrawFace(QPoint at, const QImage& face, bool onLand);
   // Whether (x, y) of the image is sea (or outside the mask).
   bool IsSea(int x, int y) const;
@@ -89,6 +91,7 @@ class MapRenderer {
   QImage faceMask_;
   QImage ring_;
   FloodFiller filler_;
+  QHash<QString, QImage> stencils_;
   bool stale_ = true;
 };
 
