@@ -8,6 +8,7 @@
 
 #include "core/files/file_io.h"
 #include "qt/app/main_window.h"
+#include "qt/render/map_renderer.h"
 
 using namespace korvane;
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   // threshold after the first such free, and every later map image then
   // stays resident in the heap after the game is done with it.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  ReadArtAhead(MapId::World);
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.
   IgnoreFileSizeSignal();

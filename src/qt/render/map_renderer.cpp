@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <future>
+#include <map>
+#include <mutex>
 
 #include "core/game.h"
 #include "core/window_model/player_colours.h"
@@ -121,8 +124,9 @@ QRgb PlayerColours::Marked(int player) const {
   return ToQRgb(values[static_cast<std::size_t>(MarkedColourSlot(player))]);
 }
 
-QImage ReadPicture(const QString& path) {
-  InitArt();
+namespace {
+
+QImage ReadPictureNow(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   // Named and not detected, the format goes straight to Qt's own PNG
@@ -131,6 +135,58 @@ QImage ReadPicture(const QString& path) {
   QImageReader reader(&file, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
+}
+
+// Pictures that ReadArtAhead is reading, each handed out once.
+struct ReadAhead {
+  std::mutex mutex;
+  std::map<QString, std::shared_future<QImage>> pending;
+  std::future<void> reader;  // the program waits for it before it ends
+};
+
+ReadAhead& Ahead() {
+  static ReadAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
+QImage ReadPicture(const QString& path) {
+  InitArt();
+  std::shared_future<QImage> ahead;
+  {
+    ReadAhead& a = Ahead();
+    const std::lock_guard lock(a.mutex);
+    const auto it = a.pending.find(path);
+    if (it != a.pending.end()) {
+      ahead = it->second;
+      a.pending.erase(it);
+    }
+  }
+  return ahead.valid() ? ahead.get() : ReadPictureNow(path);
+}
+
+void ReadArtAhead(MapId map) {
+  InitArt();
+  std::vector<QString> paths{QStringLiteral(":/background.png")};
+  for (const ScreenLayout layout : {ScreenLayout::Large, ScreenLayout::Small}) {
+    for (const bool mask : {false, true}) paths.push_back(MapPicturePath(map, layout, mask));
+  }
+  std::vector<std::promise<QImage>> promises(paths.size());
+  ReadAhead& a = Ahead();
+  const std::lock_guard lock(a.mutex);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    a.pending[paths[i]] = promises[i].get_future().share();
+  }
+  a.reader = std::async(std::launch::async, [paths, promises = std::move(promises)]() mutable {
+    for (std::size_t i = 0; i < paths.size(); ++i) promises[i].set_value(ReadPictureNow(paths[i]));
+  });
+}
+
+void DropArtReadAhead() {
+  ReadAhead& a = Ahead();
+  const std::lock_guard lock(a.mutex);
+  a.pending.clear();
 }
 
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask) {
@@ -171,6 +227,8 @@ void MapRenderer::Rebuild(const Game& game) {
   for (int y = 0; y < image_.height(); ++y) Compose(y, false);
   RedrawAllLabels(game);
   stale_ = false;
+  // What the first image did not take is not needed.
+  DropArtReadAhead();
 }
 
 // Background with the mask by AND, then the picture by XOR.

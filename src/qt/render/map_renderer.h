@@ -106,5 +106,11 @@ QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask);
 // A picture of the embedded resources as its file has it (a palette
 // picture stays in 8 bits), read by the built-in PNG reader alone.
 QImage ReadPicture(const QString& path);
+// Starts reading the background and a map's pictures on a thread of their
+// own, at the top of main: the decoding then runs while the application and
+// the window are set up, and ReadPicture takes the results. The first
+// rebuild drops what it did not take.
+void ReadArtAhead(MapId map);
+void DropArtReadAhead();
 
 }  // namespace korvane
