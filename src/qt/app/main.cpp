@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
   // threshold after the first such free, and every later map image then
   // stays resident in the heap after the game is done with it.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // One heap: the threads that read and compose the first image would each
+  // leave an arena of their own behind.
+  mallopt(M_ARENA_MAX, 1);
   ReadArtAhead(MapId::World);
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.

@@ -179,7 +179,11 @@ void ReadArtAhead(MapId map) {
     a.pending[paths[i]] = promises[i].get_future().share();
   }
   a.reader = std::async(std::launch::async, [paths, promises = std::move(promises)]() mutable {
-    for (std::size_t i = 0; i < paths.size(); ++i) promises[i].set_value(ReadPictureNow(paths[i]));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      promises[i].set_value(ReadPictureNow(paths[i]));
+      // A picture nobody takes is freed as soon as it is dropped.
+      promises[i] = {};
+    }
   });
 }
 
