@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 #include <future>
 #include <map>
@@ -168,6 +169,9 @@ QImage ReadPicture(const QString& path) {
 
 void ReadArtAhead(MapId map) {
   InitArt();
+  // Qt takes the first thread that asks for its own for the main thread:
+  // this one asks before the reader does.
+  (void)QThread::currentThread();
   std::vector<QString> paths{QStringLiteral(":/background.png")};
   for (const ScreenLayout layout : {ScreenLayout::Large, ScreenLayout::Small}) {
     for (const bool mask : {false, true}) paths.push_back(MapPicturePath(map, layout, mask));
