@@ -61,6 +61,41 @@ QImage Compact(const QImage& image) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A mask of black and white in one bit a pixel (1 for the sea), any other
+// in 8-bit grey.
+QImage PackedMask(const QImage& read) {
+  // A 1-bit file reads as such: at most its bits are turned round.
+  if (read.format() == QImage::Format_Mono && read.colorCount() == 2) {
+    const QRgb zero = read.color(0) & 0xFFFFFFu, one = read.color(1) & 0xFFFFFFu;
+    if (zero == 0 && one == 0xFFFFFFu) return read;
+    if (zero == 0xFFFFFFu && one == 0) {
+      QImage bits = read;
+      for (int y = 0; y < bits.height(); ++y) {
+        uchar* row = bits.scanLine(y);
+        for (qsizetype i = 0; i < bits.bytesPerLine(); ++i) row[i] = static_cast<uchar>(~row[i]);
+      }
+      return bits;
+    }
+  }
+  const QImage grey = read.convertToFormat(QImage::Format_Grayscale8);
+  QImage bits(grey.size(), QImage::Format_Mono);
+  bits.fill(0);
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* in = grey.constScanLine(y);
+    uchar* out = bits.scanLine(y);
+    for (int x = 0; x < grey.width(); ++x) {
+      if (in[x] != 0 && in[x] != 255) return grey;
+      if (in[x]) out[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7));
+    }
+  }
+  return bits;
+}
+
+// The grey of a mask row that PackedMask made, at x.
+inline unsigned MaskAt(const uchar* row, int x, bool mono) {
+  return mono ? ((row[x >> 3] >> (7 - (x & 7))) & 1u) * 255u : row[x];
+}
+
 // Row y of a picture that Compact made, in 32 bits.
 const QRgb* RowOf(const QImage& image, int y, std::vector<QRgb>& scratch) {
   if (image.format() != QImage::Format_Indexed8) {
@@ -225,8 +260,7 @@ void MapRenderer::Rebuild(const Game& game) {
   // The pictures are read again only for another map or layout.
   if (picture_.isNull() || map != pictureMap_ || options.layout != pictureLayout_) {
     picture_ = Compact(ReadPicture(MapPicturePath(map, options.layout, false)));
-    mask_ = ReadPicture(MapPicturePath(map, options.layout, true))
-                .convertToFormat(QImage::Format_Grayscale8);
+    mask_ = PackedMask(ReadPicture(MapPicturePath(map, options.layout, true)));
     pictureMap_ = map;
     pictureLayout_ = options.layout;
   }
@@ -244,19 +278,22 @@ void MapRenderer::Compose(int y, bool seaOnly) {
   auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
   const QRgb* pic = RowOf(picture_, y, row_[0]);
   const uchar* msk = mask_.constScanLine(y);
+  const bool mono = mask_.format() == QImage::Format_Mono;
   const QRgb solid = ToQRgb(options.backgroundColour);
   const bool behind = !options.solidBackground && y < background_.height();
   const QRgb* bg = behind ? RowOf(background_, y, row_[1]) : nullptr;
   const int bgWidth = behind ? background_.width() : 0;
   for (int x = 0; x < image_.width(); ++x) {
-    if (seaOnly && !msk[x]) continue;
+    const QRgb grey = MaskAt(msk, x, mono);
+    if (seaOnly && !grey) continue;
     const QRgb b = x < bgWidth ? bg[x] : solid;
-    out[x] = 0xFF000000u | (((b & (0x010101u * msk[x])) ^ pic[x]) & 0xFFFFFFu);
+    out[x] = 0xFF000000u | (((b & (0x010101u * grey)) ^ pic[x]) & 0xFFFFFFu);
   }
 }
 
 bool MapRenderer::IsSea(int x, int y) const {
-  return x < mask_.width() && y < mask_.height() && mask_.constScanLine(y)[x];
+  return x < mask_.width() && y < mask_.height() &&
+         MaskAt(mask_.constScanLine(y), x, mask_.format() == QImage::Format_Mono);
 }
 
 // Drawing a text is most of a label's cost, and a game shows few different
@@ -292,13 +329,14 @@ void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, 
     auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(ty));
     const uchar* sea = ty < mask_.height() ? mask_.constScanLine(ty) : nullptr;
     const int seaWidth = sea ? mask_.width() : 0;
+    const bool mono = mask_.format() == QImage::Format_Mono;
     for (int x = 0; x < size.width(); ++x) {
       const int tx = at.x() + x;
       if (tx < 0 || tx >= width) continue;
       if (src[x] == 255) continue;
       if ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
       // Labels stay on land: the sea and the player list are not theirs.
-      if (tx < seaWidth && sea[tx]) continue;
+      if (tx < seaWidth && MaskAt(sea, tx, mono)) continue;
       dst[tx] = colour;
     }
   }

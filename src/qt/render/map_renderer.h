@@ -82,7 +82,7 @@ class MapRenderer {
   // stay in 8 bits, and the composed picture is made again from them where
   // it is needed instead of being kept in 32 bits beside the image.
   QImage picture_;
-  QImage mask_;  // 8-bit grey: 0 on land
+  QImage mask_;  // 0 on land: one bit a pixel, or 8-bit grey for a mask of greys
   QImage background_;
   std::array<std::vector<QRgb>, 2> row_;  // rows of picture_ and background_ in 32 bits
   MapId pictureMap_ = MapId::World;
