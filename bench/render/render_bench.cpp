@@ -27,6 +27,32 @@ static void BM_FullRebuild(benchmark::State& st) {
 }
 BENCHMARK(BM_FullRebuild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A rebuild that reads its pictures again: the layout changes every time.
+static void BM_RebuildOtherLayout(benchmark::State& st) {
+  Game g;
+  Deal(g, static_cast<MapId>(st.range(0)));
+  MapRenderer r;
+  for (auto _ : st) {
+    r.options.layout =
+        r.options.layout == ScreenLayout::Large ? ScreenLayout::Small : ScreenLayout::Large;
+    r.Rebuild(g);
+    benchmark::DoNotOptimize(r.image().constBits());
+  }
+}
+BENCHMARK(BM_RebuildOtherLayout)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The first image of a start: the pictures read and decoded, then composed.
+static void BM_FirstImage(benchmark::State& st) {
+  Game g;
+  Deal(g, static_cast<MapId>(st.range(0)));
+  for (auto _ : st) {
+    MapRenderer r;
+    r.Rebuild(g);
+    benchmark::DoNotOptimize(r.image().constBits());
+  }
+}
+BENCHMARK(BM_FirstImage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 static void BM_OneLabel(benchmark::State& st) {
   Game g;
   Deal(g, static_cast<MapId>(st.range(0)));

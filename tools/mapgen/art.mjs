@@ -2,18 +2,14 @@
 // hidden territories, and the quiet sea texture behind the maps.
 // node art.mjs  (writes res/faces/*.png and res/background.png)
 import { writeFileSync, mkdirSync } from 'node:fs';
-import pngjs from 'pngjs';
+import { checkedFewColours } from './lib/png.mjs';
 
-const { PNG } = pngjs;
 const ROOT = new URL('../../', import.meta.url).pathname;
 
 function write(path, w, h, px) {
-  const png = new PNG({ width: w, height: h });
-  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
-    const [r, g, b] = px(x, y); const i = (y * w + x) * 4;
-    png.data[i] = r; png.data[i + 1] = g; png.data[i + 2] = b; png.data[i + 3] = 255;
-  }
-  writeFileSync(path, PNG.sync.write(png, { colorType: 2 }));
+  const rgb = new Uint8Array(w * h * 3);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) rgb.set(px(x, y), (y * w + x) * 3);
+  writeFileSync(path, checkedFewColours(w, h, rgb));
 }
 
 const N = 15, C = 7;

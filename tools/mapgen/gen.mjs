@@ -5,6 +5,7 @@ import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { feature } from 'topojson-client';
 import { geoCentroid, geoPath } from 'd3-geo';
 import pngjs from 'pngjs';
+import { checkedFewColours } from './lib/png.mjs';
 import { fillRings, components, distanceInside, line, growRings } from './lib/raster.mjs';
 import { makeProjection } from './lib/project.mjs';
 import { choosePoints, lackingRoom } from './lib/labels.mjs';
@@ -411,12 +412,19 @@ function writePng(path, w, h, rgbAt, colorType) {
   writeFileSync(path, PNG.sync.write(png, { colorType }));
 }
 
+// The game's own pictures: few colours, packed (lib/png.mjs).
+function writePacked(path, w, h, rgbAt) {
+  const rgb = new Uint8Array(w * h * 3);
+  for (let i = 0; i < w * h; i++) rgb.set(rgbAt(i), i * 3);
+  writeFileSync(path, checkedFewColours(w, h, rgb));
+}
+
 function writePictures(map, L, previewOnly = false) {
   const dir = ROOT + 'res/maps/';
   mkdirSync(dir, { recursive: true });
   const base = `${dir}${map.name}_${L.name}`;
-  if (!previewOnly) writePng(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]), 2);
-  if (!previewOnly) writePng(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]), 0);
+  if (!previewOnly) writePacked(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]));
+  if (!previewOnly) writePacked(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]));
   if (DEBUG) {
     const hue = (t) => [(t * 97) % 200 + 40, (t * 57) % 200 + 40, (t * 151) % 200 + 40];
     writePng(`${DEBUG}/${map.name}_${L.name}_debug.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE ? [255, 255, 255] : L.ids[i] ? hue(L.ids[i]) : [0, 0, 40]), 2);

@@ -1,4 +1,6 @@
 // korvane: the game window.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -8,6 +10,7 @@
 #include "core/files/file_io.h"
 #include "qt/app/command_line.h"
 #include "qt/app/main_window.h"
+#include "qt/render/map_renderer.h"
 
 using namespace korvane;
 
@@ -43,6 +46,14 @@ void Print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A fixed threshold: blocks of 128 KiB and more (the map images) are
+  // mapped and given back when freed. Left to itself glibc raises the
+  // threshold after the first such free, and every later map image then
+  // stays resident in the heap after the game is done with it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // One heap: the threads that read and compose the first image would each
+  // leave an arena of their own behind.
+  mallopt(M_ARENA_MAX, 1);
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.
   IgnoreFileSizeSignal();
@@ -52,6 +63,9 @@ int main(int argc, char** argv) {
     Print(stderr, request.error);
     return request.exitStatus;
   }
+  // Only once the short-lived application of the command line is gone: the
+  // reader must not share Qt's set-up with one that is torn down under it.
+  ReadArtAhead(MapId::World);
   QApplication app(argc, argv);
   // With no organisation name the data folder is ~/.local/share/Korvane.
   QApplication::setApplicationName("Korvane");

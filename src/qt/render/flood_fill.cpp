@@ -1,54 +1,51 @@
 #include "qt/render/flood_fill.h"
 
-#include <algorithm>
-
 namespace korvane {
 
 int FloodFiller::Fill(QImage& image, int x, int y, QRgb border, QRgb colour) {
   const int w = image.width(), h = image.height();
   if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-  const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (stamp_.size() != size) {
-    stamp_.assign(size, 0);
-    generation_ = 0;
-  }
-  if (++generation_ == 0) {
-    std::fill(stamp_.begin(), stamp_.end(), 0);
-    generation_ = 1;
-  }
   border &= 0xFFFFFFu;
+  // While the fill runs, a pixel it has reached keeps its new colour with a
+  // top byte of 0: the image's own alpha byte, 0xFF everywhere in
+  // Format_RGB32, is the mark, so no bitmap of the whole image is needed.
+  // The byte is set again when the fill is done.
+  const QRgb reached = colour & 0xFFFFFFu;
   auto row = [&](int yy) { return reinterpret_cast<QRgb*>(image.scanLine(yy)); };
-  auto open = [&](const QRgb* r, std::uint32_t* st, int xx) {
-    return (r[xx] & 0xFFFFFFu) != border && st[xx] != generation_;
+  auto open = [&](const QRgb* r, int xx) {
+    return (r[xx] >> 24) != 0 && (r[xx] & 0xFFFFFFu) != border;
   };
   int filled = 0;
   stack_.clear();
+  done_.clear();
   stack_.push_back({y, x, x});
   while (!stack_.empty()) {
     const Span s = stack_.back();
     stack_.pop_back();
     QRgb* r = row(s.y);
-    std::uint32_t* st = stamp_.data() + static_cast<std::size_t>(s.y) * static_cast<std::size_t>(w);
     int xx = s.x0;
     // Walk the seed range; each open run is extended left and right.
     while (xx <= s.x1) {
-      if (!open(r, st, xx)) {
+      if (!open(r, xx)) {
         ++xx;
         continue;
       }
       int a = xx;
-      while (a > 0 && open(r, st, a - 1)) --a;
+      while (a > 0 && open(r, a - 1)) --a;
       int b = xx;
-      while (b < w - 1 && open(r, st, b + 1)) ++b;
-      for (int i = a; i <= b; ++i) {
-        r[i] = colour;
-        st[i] = generation_;
-      }
+      while (b < w - 1 && open(r, b + 1)) ++b;
+      for (int i = a; i <= b; ++i) r[i] = reached;
+      done_.push_back({s.y, a, b});
       filled += b - a + 1;
       if (s.y > 0) stack_.push_back({s.y - 1, a, b});
       if (s.y < h - 1) stack_.push_back({s.y + 1, a, b});
       xx = b + 1;
     }
+  }
+  const QRgb painted = colour | 0xFF000000u;
+  for (const Span& s : done_) {
+    QRgb* r = row(s.y);
+    for (int i = s.x0; i <= s.x1; ++i) r[i] = painted;
   }
   return filled;
 }

@@ -16,8 +16,9 @@ std::vector<QPoint> InkOf(const std::vector<std::string>& texts, MapPoint origin
     for (bool underline : {false, true}) {
       const QImage s = LabelStencil(QString::fromStdString(text), LabelFont(layout, underline));
       for (int y = 0; y < s.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
         for (int x = 0; x < s.width(); ++x) {
-          if ((s.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) seen.insert({y, x});
+          if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) seen.insert({y, x});
         }
       }
     }

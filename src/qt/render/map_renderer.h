@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/files/settings.h"
 #include "core/maps/label_layout.h"
@@ -64,19 +66,32 @@ class MapRenderer {
 
  private:
   LabelContext Context(const Game& game) const;
-  void DrawText(QPoint at, const QString& text, const QFont& font, QRgb colour, bool underline);
+  const QImage& Stencil(const QString& text, ScreenLayout layout, bool underline);
+  void DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour, bool underline);
   void DrawFace(QPoint at, const QImage& face, bool onLand);
+  // Whether (x, y) of the image is sea (or outside the mask).
+  bool IsSea(int x, int y) const;
+  // Row y of the composed picture, where the mask says sea only (seaOnly)
+  // or everywhere.
+  void Compose(int y, bool seaOnly);
   // The sea of the image as the composed picture has it.
   void RestoreSea();
 
   QImage image_;
-  QImage base_;  // the composed picture before any territory or list was drawn
-  QImage mask_;
+  // The map's picture and the sea behind it, as decoded: palette pictures
+  // stay in 8 bits, and the composed picture is made again from them where
+  // it is needed instead of being kept in 32 bits beside the image.
+  QImage picture_;
+  QImage mask_;  // 0 on land: one bit a pixel, or 8-bit grey for a mask of greys
   QImage background_;
+  std::array<std::vector<QRgb>, 2> row_;  // rows of picture_ and background_ in 32 bits
+  MapId pictureMap_ = MapId::World;
+  ScreenLayout pictureLayout_ = ScreenLayout::Large;
   std::array<QImage, 5> faces_;
   QImage faceMask_;
   QImage ring_;
   FloodFiller filler_;
+  QHash<QString, QImage> stencils_;
   bool stale_ = true;
 };
 
@@ -85,7 +100,17 @@ class MapRenderer {
 QFont LabelFont(ScreenLayout layout, bool underline);
 QImage LabelStencil(const QString& text, const QFont& font);
 
-// The picture pair of a map and layout, from the embedded resources.
+// The picture pair of a map and layout, from the embedded resources, in 32
+// bits.
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask);
+// A picture of the embedded resources as its file has it (a palette
+// picture stays in 8 bits), read by the built-in PNG reader alone.
+QImage ReadPicture(const QString& path);
+// Starts reading the background and a map's pictures on a thread of their
+// own, at the top of main: the decoding then runs while the application and
+// the window are set up, and ReadPicture takes the results. The first
+// rebuild drops what it did not take.
+void ReadArtAhead(MapId map);
+void DropArtReadAhead();
 
 }  // namespace korvane

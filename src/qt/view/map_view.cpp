@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <chrono>
+#include <cstdio>
 
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
@@ -88,6 +90,14 @@ void MapView::paintEvent(QPaintEvent*) {
   host_.EnsureImage();
   QPainter painter(this);
   painter.drawImage(0, 0, host_.renderer().image());
+  // For bench/startup: the moment of the first map on the screen.
+  static bool reported = !qEnvironmentVariableIsSet("KORVANE_REPORT_FIRST_PAINT");
+  if (!reported) {
+    reported = true;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first-paint %lld\n",
+                 static_cast<long long>(std::chrono::nanoseconds(now).count()));
+  }
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
