@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ai/computer_turn_state.h"
+#include "core/ai_strong/strong_state.h"
 #include "core/maps/live_map.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
@@ -44,6 +45,8 @@ struct Game {
   GameFiles files;  // the file the game in progress belongs to
   // The computer player's working record, one for all its turns.
   ComputerTurnState computer;
+  // Which computers play Strong, and the machine's setting for the next game.
+  StrongComputers strong;
 
   // Services; the owner of the game wires them before the first rule runs.
   Ui* ui = nullptr;

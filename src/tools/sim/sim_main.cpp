@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/ai/self_play.h"
+#include "core/ai_strong/strong_state.h"
 #include "core/game.h"
 #include "core/rules/invariants.h"
 #include "tools/sim/seed_clock.h"
@@ -33,12 +35,18 @@ struct Options {
   long maxTurns = 40000;
   bool transcript = false;
   bool signature = false;
+  // Seats played by the Strong computer; with rotate, game i moves each of
+  // them i seats on among the computers, so every seat takes its turn.
+  std::vector<int> strongSeats;
+  bool rotate = false;
+  int attack = -1;  // -1: as the game sets it; else an AttackMode
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
                "[--max-turns T] [--transcript]\n"
+               "                   [--strong SEATS [--rotate]] [--attack dice|one-for-one]\n"
                "       korvane-sim --signature\n");
   return 2;
 }
@@ -108,7 +116,24 @@ struct GameResult {
   int turns = 0;
   double maxTurnMs = 0.0;
   long violations = 0;
+  bool strongWinner = false;
 };
+
+// A comma-separated list of seats 2..kMaxPlayers (seat 1 is the absent
+// human of a computers-only game).
+bool ParseSeats(const std::string& text, std::vector<int>& seats) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    long long seat = 0;
+    if (!ParseNumber(text.substr(start, comma - start).c_str(), seat, 2) || seat > kMaxPlayers) {
+      return false;
+    }
+    seats.push_back(static_cast<int>(seat));
+    start = comma + 1;
+  }
+  return !seats.empty();
+}
 
 // Reads the command line into options; false on anything it does not know.
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -129,11 +154,35 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.seed = value;
     } else if (arg == "--max-turns" && hasValue && ParseNumber(argv[++i], value, 1)) {
       options.maxTurns = static_cast<long>(value);
+    } else if (arg == "--strong" && hasValue) {
+      if (!ParseSeats(argv[++i], options.strongSeats)) return false;
+    } else if (arg == "--rotate") {
+      options.rotate = true;
+    } else if (arg == "--attack" && hasValue) {
+      const std::string mode = argv[++i];
+      if (mode == "dice") {
+        options.attack = static_cast<int>(AttackMode::DiceLike);
+      } else if (mode == "one-for-one") {
+        options.attack = static_cast<int>(AttackMode::OneForOne);
+      } else {
+        return false;
+      }
     } else {
       return false;
     }
   }
   return true;
+}
+
+// The 95 % Wilson interval of a rate of `wins` in `n`.
+void WilsonInterval(long wins, long n, double& low, double& high) {
+  constexpr double z = 1.959964;
+  const double nn = static_cast<double>(n);
+  const double p = static_cast<double>(wins) / nn;
+  const double centre = (p + z * z / (2 * nn)) / (1 + z * z / nn);
+  const double half = z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
+  low = centre - half;
+  high = centre + half;
 }
 
 int WinnerOf(const GameState& s) {
@@ -146,7 +195,8 @@ int WinnerOf(const GameState& s) {
 
 // Game `index` of the run, through the real lifecycle, tick by tick; every
 // turn's time goes into turnMs and its bookkeeping is checked.
-GameResult PlayGame(const Options& options, long index, std::vector<double>& turnMs) {
+GameResult PlayGame(const Options& options, long index, std::vector<double>& turnMs,
+                    std::vector<double>& strongMs) {
   const long long seed = options.seed + index;
   Game game;
   SimUi ui(game, MapChoice(options.map), options.transcript);
@@ -159,11 +209,24 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
   ResetGame(game);
   if (options.transcript) std::printf("game %ld\n", index);
   NewGame(game);
+  GameState& s = game.state;
+  if (options.attack >= 0) {
+    s.attackMode = static_cast<AttackMode>(options.attack);
+    s.computerAttackMargin = ComputerAttackMargin(s.attackMode);
+  }
+  game.strong.seats.fill(false);
+  const int computers = s.playerCount - 1;
+  for (const int seat : options.strongSeats) {
+    if (seat > s.playerCount) continue;
+    const int shift = options.rotate ? static_cast<int>(index % computers) : 0;
+    game.strong.seats[static_cast<std::size_t>(2 + (seat - 2 + shift) % computers)] = true;
+  }
 
   GameResult result;
   while (!game.state.gameOver && result.turns < options.maxTurns) {
     const int before = TurnsPlayed(game.state);
     const bool wonBefore = game.state.gameWon;
+    const int mover = game.state.currentPlayer;
     const auto start = std::chrono::steady_clock::now();
     OnTimerTick(game);
     const auto stop = std::chrono::steady_clock::now();
@@ -173,6 +236,9 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
     ++result.turns;
     const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
     turnMs.push_back(ms);
+    if (mover >= 1 && mover <= kMaxPlayers && game.strong.seats[static_cast<std::size_t>(mover)]) {
+      strongMs.push_back(ms);
+    }
     result.maxTurnMs = std::max(result.maxTurnMs, ms);
     for (const std::string& violation : InvariantViolations(game)) {
       ++result.violations;
@@ -184,6 +250,8 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
     }
   }
   result.winner = WinnerOf(game.state);
+  result.strongWinner =
+      result.winner != 0 && game.strong.seats[static_cast<std::size_t>(result.winner)];
   return result;
 }
 
@@ -204,13 +272,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<double> turnMs;
+  std::vector<double> turnMs, strongMs;
   double overallMax = 0.0;
-  long finished = 0, unfinished = 0, violations = 0;
+  long finished = 0, unfinished = 0, violations = 0, strongWins = 0, normalWins = 0;
   for (long i = 0; i < options.games; ++i) {
-    const GameResult result = PlayGame(options, i, turnMs);
+    const GameResult result = PlayGame(options, i, turnMs, strongMs);
     result.winner != 0 ? ++finished : ++unfinished;
     violations += result.violations;
+    if (result.winner != 0) result.strongWinner ? ++strongWins : ++normalWins;
     overallMax = std::max(overallMax, result.maxTurnMs);
     std::printf("game %ld seed %lld map %s winner %d turns %d max-turn-ms %.3f\n", i,
                 options.seed + i, options.map.c_str(), result.winner, result.turns,
@@ -222,6 +291,16 @@ int main(int argc, char** argv) {
       "p99-turn-ms %.3f max-turn-ms %.3f\n",
       options.games, finished, unfinished, violations, Percentile(turnMs, 0.5),
       Percentile(turnMs, 0.99), overallMax);
+  if (!options.strongSeats.empty()) {
+    double low = 0, high = 0;
+    WilsonInterval(strongWins, options.games, low, high);
+    std::printf(
+        "summary strong-seats %zu strong-wins %ld normal-wins %ld strong-rate %.3f ci95 %.3f %.3f "
+        "strong-median-turn-ms %.3f strong-max-turn-ms %.3f\n",
+        options.strongSeats.size(), strongWins, normalWins,
+        static_cast<double>(strongWins) / static_cast<double>(options.games), low, high,
+        Percentile(strongMs, 0.5), Percentile(strongMs, 1.0));
+  }
   // Endless games are the computer player's own behaviour, not a fault.
   return violations == 0 ? 0 : 1;
 }
