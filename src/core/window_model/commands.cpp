@@ -116,6 +116,11 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
               settings && settings->screenLayout == ScreenLayout::Small};
     case CommandId::Scores:
       return {context.scores != nullptr, false};
+    // The choice takes effect at the next New Game, so it is always open.
+    case CommandId::ComputersNormal:
+      return {true, game.strong.chosen == ComputerStrength::Normal};
+    case CommandId::ComputersStrong:
+      return {true, game.strong.chosen == ComputerStrength::Strong};
     case CommandId::Exit:
     case CommandId::CardsOverview:
     case CommandId::HelpTopics:
@@ -219,6 +224,12 @@ void RunSettingsCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::MapWorld2:
       ChooseMap(game, MapId::World2);
       break;
+    case CommandId::ComputersNormal:
+      game.strong.chosen = ComputerStrength::Normal;
+      break;
+    case CommandId::ComputersStrong:
+      game.strong.chosen = ComputerStrength::Strong;
+      break;
     default:
       break;
   }
@@ -256,6 +267,8 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::MapWorld:
     case CommandId::MapEurope:
     case CommandId::MapWorld2:
+    case CommandId::ComputersNormal:
+    case CommandId::ComputersStrong:
       RunSettingsCommand(game, context, id);
       break;
     case CommandId::CardsOverview:
