@@ -9,6 +9,9 @@
 #include "core/ai/board_queries.h"
 #include "core/ai/computer_cards.h"
 #include "core/ai/computer_turn.h"
+#include "core/ai/fortify.h"
+#include "core/ai/strength.h"
+#include "core/ai/threats.h"
 #include "core/game.h"
 #include "core/platform/null_ui.h"
 #include "core/playback/queues.h"
@@ -25,12 +28,17 @@ constexpr int kSamplesLarge = 4;
 // A margin added to the designed attack margin: the cautious candidate.
 constexpr int kCautiousExtra = 3;
 
-enum class Kind { Designed, Cautious, Hold };
+enum class Kind { Designed, Cautious, Hold, Grab };
 
 struct Candidate {
   Kind kind = Kind::Designed;
   int territory = 0;  // where a hold turn puts everything
+  int conquests = 0;  // how many conquests a grab turn goes for
 };
+
+// A grab attacks only where the armies it sends outnumber the defenders by
+// this much; anything less is a gamble the designed turn takes already.
+constexpr double kGrabRatio = 2.0;
 
 // A clock that stands still: nothing in a turn asks it, but a copy of the
 // game must not reach the real one.
@@ -69,6 +77,77 @@ void HoldTurn(Game& game, int territory) {
   PlaceTerritoryReinforcement(game, territory);
 }
 
+// The best attack of the player's own territories on an enemy neighbour: the
+// most armies sent for each defender, the armies still to place counted on
+// the attacker. Returns false when none reaches the grab ratio.
+bool BestGrab(const Game& game, int& from, int& to) {
+  const GameState& s = game.state;
+  const int me = Me(game);
+  const int spare = game.computer.armiesToPlace;
+  double best = kGrabRatio;
+  from = to = 0;
+  for (int a = 1; a <= s.territoryCount; ++a) {
+    if (s.territories[a].owner != me || a == s.players[me].capitalTerritory) continue;
+    const int sent = s.territories[a].armies - 1 + spare;
+    if (sent < 2) continue;
+    const NeighbourList& n = game.map.adjacency[a];
+    for (int j = 1; j <= kNeighbourSlots && n[j] != 0; ++j) {
+      if (s.territories[n[j]].owner == me) continue;
+      const double ratio = static_cast<double>(sent) / s.territories[n[j]].armies;
+      if (ratio > best) {
+        best = ratio;
+        from = a;
+        to = n[j];
+      }
+    }
+  }
+  return from != 0;
+}
+
+// A few sure attacks for the card of the turn, forgoing the territory
+// reinforcement, then the designed moves at the end of a turn with attacks.
+void GrabTurn(Game& game, int conquests) {
+  OpenTurn(game);
+  GameState& s = game.state;
+  ComputerTurnState& cs = game.computer;
+  RankStrength(game, true);
+  const int me = Me(game);
+  for (int k = 0; k < conquests; ++k) {
+    int from = 0, to = 0;
+    if (!BestGrab(game, from, to)) break;
+    PlaceArmies(game, from, cs.armiesToPlace);
+    cs.armiesToPlace = 0;
+    AttackOnce(game, from, to, kOpportunisticTexts.attack);
+    if (s.gameWon) return;
+    if (s.territories[to].owner != me) break;
+    const int available = s.territories[from].armies - 1;
+    const int m = MoveInAmount(game, from, to, available, MoveMode::Opportunistic);
+    if (m >= 1) {
+      MoveIn(game, from, to, m, kOpportunisticTexts);
+    } else {
+      PostConquestMove(game, from, to, MoveMode::Opportunistic);
+    }
+  }
+  if (!s.attackedThisTurn) {
+    // Nothing was worth it: the turn reinforces where the armies went.
+    EndPlacement(game);
+    if (s.gameWon) return;
+  }
+  if (cs.armiesToPlace > 0) {
+    int from = 0, to = 0;
+    BestGrab(game, from, to);
+    for (int t = 1; t <= s.territoryCount && from == 0; ++t) {
+      if (s.territories[t].owner == me && HasEnemyNeighbour(game, t, me)) from = t;
+    }
+    PlaceArmies(game, from, cs.armiesToPlace);
+    cs.armiesToPlace = 0;
+  }
+  if (s.attackedThisTurn) {
+    AssessThreats(game);
+    Fortify(game);
+  }
+}
+
 void PlayCandidate(Game& game, const Candidate& c) {
   GameState& s = game.state;
   switch (c.kind) {
@@ -85,6 +164,9 @@ void PlayCandidate(Game& game, const Candidate& c) {
     case Kind::Hold:
       HoldTurn(game, c.territory);
       break;
+    case Kind::Grab:
+      GrabTurn(game, c.conquests);
+      break;
   }
 }
 
@@ -93,7 +175,8 @@ void PlayCandidate(Game& game, const Candidate& c) {
 std::vector<Candidate> Candidates(const Game& game) {
   const GameState& s = game.state;
   const int me = Me(game);
-  std::vector<Candidate> out{{Kind::Designed, 0}, {Kind::Cautious, 0}};
+  std::vector<Candidate> out{
+      {Kind::Designed, 0, 0}, {Kind::Cautious, 0, 0}, {Kind::Grab, 0, 1}, {Kind::Grab, 0, 3}};
   int threatened = 0, threatValue = 0, stack = 0;
   for (int t = 1; t <= s.territoryCount; ++t) {
     if (s.territories[t].owner != me) continue;
@@ -106,8 +189,8 @@ std::vector<Candidate> Candidates(const Game& game) {
     }
     if (stack == 0 || s.territories[t].armies > s.territories[stack].armies) stack = t;
   }
-  if (threatened != 0) out.push_back({Kind::Hold, threatened});
-  if (stack != 0 && stack != threatened) out.push_back({Kind::Hold, stack});
+  if (threatened != 0) out.push_back({Kind::Hold, threatened, 0});
+  if (stack != 0 && stack != threatened) out.push_back({Kind::Hold, stack, 0});
   return out;
 }
 
@@ -172,10 +255,9 @@ bool PlayRound(Game& game, int me) {
 
 }  // namespace
 
-void RunStrongComputerTurn(Game& game) {
-  GameState& s = game.state;
+int ChooseStrongTurn(const Game& game) {
+  const GameState& s = game.state;
   const int me = Me(game);
-  if (s.players[me].territoryCountOwned == 0) return;
   const std::vector<Candidate> candidates = Candidates(game);
 
   NullUi ui;
@@ -185,6 +267,7 @@ void RunStrongComputerTurn(Game& game) {
   const int samples = s.territoryCount > 50 ? kSamplesLarge : kSamplesSmall;
   const std::uint32_t seed = BoardSeed(game);
   std::size_t best = 0;
+  if (candidates.size() == 1) return 0;
   double bestValue = -1.0;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     double value = 0.0;
@@ -210,7 +293,13 @@ void RunStrongComputerTurn(Game& game) {
       best = i;
     }
   }
-  PlayCandidate(game, candidates[best]);
+  return static_cast<int>(best);
+}
+
+void RunStrongComputerTurn(Game& game) {
+  if (game.state.players[Me(game)].territoryCountOwned == 0) return;
+  const int chosen = ChooseStrongTurn(game);
+  PlayCandidate(game, Candidates(game)[static_cast<std::size_t>(chosen)]);
 }
 
 void PlayComputerTurn(Game& game) {

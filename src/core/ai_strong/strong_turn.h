@@ -18,6 +18,10 @@ void PlayComputerTurn(Game& game);
 // turn played for real.
 void RunStrongComputerTurn(Game& game);
 
+// The choice of RunStrongComputerTurn alone, made on copies: the index of the
+// candidate turn it plays. It draws nothing from the game's random stream.
+int ChooseStrongTurn(const Game& game);
+
 // Seats every computer of the game in progress as the machine's setting says.
 // Returns whether they play Strong.
 bool ApplyComputerStrength(Game& game);
