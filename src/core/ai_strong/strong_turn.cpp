@@ -20,11 +20,12 @@ namespace korvane {
 
 namespace {
 
-// A playout looks one round ahead: this turn, then every other player's turn
-// as the designed computer would play it, until the turn comes back. More
-// samples on the small maps, where a round is cheap.
+// A playout looks two rounds ahead: this turn, every other player's turn as
+// the designed computer would play it, the player's next turn played the
+// same way, and the others once more. More samples on the small maps, where
+// a round is cheap; World 2 with ten players keeps its worst turn in bounds.
 constexpr int kSamplesSmall = 8;
-constexpr int kSamplesLarge = 4;
+constexpr int kSamplesLarge = 2;
 // A margin added to the designed attack margin: the cautious candidate.
 constexpr int kCautiousExtra = 3;
 
@@ -285,7 +286,14 @@ int ChooseStrongTurn(const Game& game) {
       PlayCandidate(scratch, candidates[i]);
       scratch.actions.Clear();
       scratch.messages.Clear();
-      if (!scratch.state.gameWon) PlayRound(scratch, me);
+      // The second round sees what the candidate set up: the player's own
+      // next turn, played as the designed computer would, reaps it.
+      if (!scratch.state.gameWon && PlayRound(scratch, me)) {
+        PlayCandidate(scratch, {Kind::Designed, 0, 0});
+        scratch.actions.Clear();
+        scratch.messages.Clear();
+        if (!scratch.state.gameWon) PlayRound(scratch, me);
+      }
       value += Standing(scratch, me);
     }
     if (value > bestValue) {
