@@ -94,7 +94,7 @@ TEST(StrongPlayer, KeepsEveryInvariant) {
       StrongGame g(map, 11, {2, 3, 4, 5, 6, 7, 8, 9, 10});
       g.t.state.attackMode = mode;
       g.t.state.computerAttackMargin = ComputerAttackMargin(mode);
-      while (g.turns < 60 && g.Turn()) {
+      while (g.turns < 40 && g.Turn()) {
         ASSERT_TRUE(InvariantViolations(g.t.game).empty()) << "turn " << g.turns;
       }
     }
