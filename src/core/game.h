@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ai/computer_turn_state.h"
+#include "core/ai_strong/strong_state.h"
 #include "core/maps/live_map.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
@@ -47,6 +48,8 @@ struct Game {
   ComputerTurnState computer;
   // The course of the game as the board showed it; never saved or sent.
   GameHistory history;
+  // Which computers play Strong, and the machine's setting for the next game.
+  StrongComputers strong;
 
   // Services; the owner of the game wires them before the first rule runs.
   Ui* ui = nullptr;

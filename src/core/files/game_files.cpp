@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/ai_strong/strong_turn.h"
 #include "core/files/file_io.h"
 #include "core/files/save_image.h"
 #include "core/files/settings.h"
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/playback/display.h"
+#include "core/playback/queues.h"
 #include "core/state/attack_margins.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
@@ -74,6 +76,8 @@ void ContinueLoadedGame(Game& game, SettingsFile& settings) {
   s.gameKind = s.humanCount == 2 ? GameKind::Hotseat : GameKind::SinglePlayer;
   s.ownSeat = s.seatCount = s.joinerCount = 0;
   RebuildPlayerNames(s);
+  // Not recorded in the file: the setting of this machine plays the computers.
+  if (ApplyComputerStrength(game)) AddMessage(game, kStrongComputersText);
   if (!IsHumanHere(s, s.currentPlayer)) {
     // Saved by a LAN joiner in its own turn: here that seat is a computer,
     // and the computers play on until a human of this machine is due.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/ai/computer_turn.h"
+#include "core/ai_strong/strong_turn.h"
 #include "core/game.h"
 #include "core/net/lan_conversation_internal.h"
 #include "core/net/lan_texts.h"
@@ -126,7 +126,7 @@ void LanConversation::HandTurnOn() {
       HandToJoiner(next, Awaiting::Turn);
       return;
     }
-    RunComputerTurn(game_);
+    PlayComputerTurn(game_);
     if (s.gameWon) {
       turnEnded();
       return;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ai/computer_turn.h"
+#include "core/ai_strong/strong_turn.h"
 #include "core/game.h"
 #include "core/platform/lan_playback.h"
 #include "core/playback/display.h"
@@ -138,7 +138,7 @@ void RunComputersUntilHuman(Game& game) {
   for (;;) {
     const int p = s.currentPlayer;
     if (!IsHumanSeat(s, p)) {
-      RunComputerTurn(game);
+      PlayComputerTurn(game);
       if (s.gameSpeed.fastest) {
         DiscardAllButTheEnd(game.actions);
         for (int t = 1; t <= s.territoryCount; ++t) s.displayTable[t] = s.territories[t];

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/ai_strong/strong_turn.h"
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/platform/text.h"
+#include "core/playback/queues.h"
 #include "core/rules/setup.h"
 #include "core/state/attack_margins.h"
 #include "core/turns/game_file_name.h"
@@ -267,6 +269,12 @@ bool NewGame(Game& game) {
     break;
   }
 
+  // The machine that runs the computers decides how they play; a joiner runs
+  // none.
+  game.strong.seats.fill(false);
+  if (s.gameKind != GameKind::LanJoin && ApplyComputerStrength(game)) {
+    AddMessage(game, kStrongComputersText);
+  }
   if (s.gameKind != GameKind::LanJoin) {
     game.UI().MarkImageStale();
     game.UI().RepaintStatusPanel();

@@ -128,6 +128,11 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
     case CommandId::Statistics:
       return {(s.currentPlayer != 0 || !game.history.points().empty()) && !StatisticsHidden(s),
               false};
+    // The choice takes effect at the next New Game, so it is always open.
+    case CommandId::ComputersNormal:
+      return {true, game.strong.chosen == ComputerStrength::Normal};
+    case CommandId::ComputersStrong:
+      return {true, game.strong.chosen == ComputerStrength::Strong};
     case CommandId::Exit:
     case CommandId::CardsOverview:
     case CommandId::HelpTopics:
@@ -231,6 +236,12 @@ void RunSettingsCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::MapWorld2:
       ChooseMap(game, MapId::World2);
       break;
+    case CommandId::ComputersNormal:
+      game.strong.chosen = ComputerStrength::Normal;
+      break;
+    case CommandId::ComputersStrong:
+      game.strong.chosen = ComputerStrength::Strong;
+      break;
     default:
       break;
   }
@@ -268,6 +279,8 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::MapWorld:
     case CommandId::MapEurope:
     case CommandId::MapWorld2:
+    case CommandId::ComputersNormal:
+    case CommandId::ComputersStrong:
       RunSettingsCommand(game, context, id);
       break;
     case CommandId::CardsOverview:

@@ -42,6 +42,8 @@ enum class CommandId {
   Add,
   Attack,
   NextPlayer,
+  ComputersNormal,
+  ComputersStrong,
 };
 
 // What the window may show of a command: its item enabled, its check mark.

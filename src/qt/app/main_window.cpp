@@ -87,6 +87,7 @@ void MainWindow::BuildMenus() {
     if (m.place == kTurnMenu) turnMenu_ = menu;
     QMenu* speed = nullptr;
     QMenu* screen = nullptr;
+    QMenu* computers = nullptr;
     for (const CommandEntry& e : CommandTable()) {
       QMenu* into = nullptr;
       if (e.places & m.place) {
@@ -95,12 +96,15 @@ void MainWindow::BuildMenus() {
         into = speed;
       } else if (m.place == kSettingsMenu && (e.places & kScreenMenu)) {
         into = screen;
+      } else if (m.place == kSettingsMenu && (e.places & kComputersMenu)) {
+        if (!computers) computers = menu->addMenu(QString::fromUtf8(kComputersMenuTitle));
+        into = computers;
       }
       if (!into) continue;
       if (e.separatorBefore) into->addSeparator();
       into->addAction(view_->ActionOf(e.id));
       // The settings menu: Colors, Smilies, Game Speed, Solid Background,
-      // Screen Size.
+      // Screen Size, Computer players.
       if (e.id == CommandId::Smilies) speed = menu->addMenu(QString::fromUtf8(kSpeedMenuTitle));
       if (e.id == CommandId::SolidBackground) {
         screen = menu->addMenu(QString::fromUtf8(kScreenMenuTitle));

@@ -15,6 +15,7 @@
 #include "core/window_model/lan_prompts.h"
 #include "core/window_model/status_panes.h"
 #include "qt/dialogs/dialogs.h"
+#include "qt/host/own_settings.h"
 #include "qt/net/host_search.h"
 #include "qt/net/qt_lan_transport.h"
 
@@ -120,6 +121,8 @@ void GameHost::Load() {
     if (EnsureDataFolder(folders_.data, *this)) {
       settings_.path = SettingsFilePath(folders_.data);
       LoadSettings(game_, settings_, screenFacts_.width);
+      ownSettingsPath_ = OwnSettingsPath(folders_.data);
+      game_.strong.chosen = ReadComputerStrength(ownSettingsPath_);
     }
     context_.settings = &settings_;
     scores_ = std::make_unique<ScoresFile>(ScoresFilePath(folders_.data), *this, clock_);
@@ -214,7 +217,11 @@ void GameHost::RunCommand(CommandId id) {
     return;
   }
   Deliver([this, id] {
+    const ComputerStrength strength = game_.strong.chosen;
     OnCommand(game_, context_, id);
+    if (game_.strong.chosen != strength && !ownSettingsPath_.empty()) {
+      WriteComputerStrength(ownSettingsPath_, game_.strong.chosen);
+    }
     if (context_.lanStartDue) {
       context_.lanStartDue = false;
       StartLan();

@@ -183,6 +183,7 @@ class GameHost final : public QObject, public Ui {
   SeededRandom random_;
   SystemClock clock_;
   ProgramFolders folders_;
+  std::filesystem::path ownSettingsPath_;  // empty: no data folder, nothing kept
   ScreenFacts screenFacts_;
   SettingsFile settings_;
   std::unique_ptr<ScoresFile> scores_;

@@ -63,6 +63,10 @@ constexpr std::array kCommands = {
                  false, I::Attack},
     CommandEntry{NextPlayer, "&Next player", "Next", "Finish", "Next player",
                  kTurnMenu | kTurnToolbar, false, false, I::Next},
+    CommandEntry{ComputersNormal, "&Normal", nullptr, nullptr, nullptr, kComputersMenu, true, false,
+                 I::None},
+    CommandEntry{ComputersStrong, "&Strong", nullptr, nullptr, nullptr, kComputersMenu, true, false,
+                 I::None},
 };
 
 constexpr std::array kMenuBar = {

@@ -19,6 +19,7 @@ enum CommandPlace : unsigned {
   kTurnMenu = 1u << 8,  // the menu bar's last menu, titled blank; also the right-click menu
   kFileToolbar = 1u << 9,
   kTurnToolbar = 1u << 10,
+  kComputersMenu = 1u << 11,  // a submenu of Settings
 };
 
 enum class CommandIcon { None, New, Open, Save, Cancel, Cards, Move, Add, Attack, Next };
@@ -65,5 +66,6 @@ inline constexpr const char* kLossesPaneWhatsThis =
 
 inline constexpr const char* kSpeedMenuTitle = "&Game Speed";
 inline constexpr const char* kScreenMenuTitle = "Sc&reen Size";
+inline constexpr const char* kComputersMenuTitle = "Co&mputer players";
 
 }  // namespace korvane

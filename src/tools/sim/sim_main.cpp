@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/ai/self_play.h"
+#include "core/ai_strong/strong_state.h"
 #include "core/game.h"
 #include "core/rules/invariants.h"
 #include "core/state/attack_margins.h"
@@ -37,11 +39,16 @@ struct Options {
   // As designed, computers-only games play one for one; the runner can
   // play the dice too.
   AttackMode attack = AttackMode::OneForOne;
+  // Seats played by the Strong computer; with rotate, game i moves each of
+  // them i seats on among the computers, so every seat takes its turn.
+  std::vector<int> strongSeats;
+  bool rotate = false;
 };
 
 constexpr const char* kUsage =
     "usage: korvane-sim [--map world|europe|world2] [--games N] [--seed S] "
     "[--max-turns T] [--attack dice|one-for-one] [--transcript]\n"
+    "                   [--strong SEATS [--rotate]]\n"
     "       korvane-sim --signature\n"
 #ifdef KORVANE_LAN_SIM
     "       korvane-sim --lan-joiners K [--port P] [--map world|europe] [--games N] "
@@ -124,7 +131,24 @@ struct GameResult {
   double maxTurnMs = 0.0;
   long violations = 0;
   AttackMode attack = AttackMode::OneForOne;  // as the game played it
+  bool strongWinner = false;
 };
+
+// A comma-separated list of seats 2..kMaxPlayers (seat 1 is the absent
+// human of a computers-only game).
+bool ParseSeats(const std::string& text, std::vector<int>& seats) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    long long seat = 0;
+    if (!ParseNumber(text.substr(start, comma - start).c_str(), seat, 2) || seat > kMaxPlayers) {
+      return false;
+    }
+    seats.push_back(static_cast<int>(seat));
+    start = comma + 1;
+  }
+  return !seats.empty();
+}
 
 // Reads the command line into options; false on anything it does not know.
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -145,6 +169,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.seed = value;
     } else if (arg == "--max-turns" && hasValue && ParseNumber(argv[++i], value, 1)) {
       options.maxTurns = static_cast<long>(value);
+    } else if (arg == "--strong" && hasValue) {
+      if (!ParseSeats(argv[++i], options.strongSeats)) return false;
+    } else if (arg == "--rotate") {
+      options.rotate = true;
     } else if (arg == "--attack" && hasValue) {
       const std::string mode = argv[++i];
       if (mode == "dice") {
@@ -161,6 +189,17 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
+// The 95 % Wilson interval of a rate of `wins` in `n`.
+void WilsonInterval(long wins, long n, double& low, double& high) {
+  constexpr double z = 1.959964;
+  const double nn = static_cast<double>(n);
+  const double p = static_cast<double>(wins) / nn;
+  const double centre = (p + z * z / (2 * nn)) / (1 + z * z / nn);
+  const double half = z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
+  low = centre - half;
+  high = centre + half;
+}
+
 int WinnerOf(const GameState& s) {
   if (!s.gameWon) return 0;
   for (int p = 1; p <= s.playerCount; ++p) {
@@ -171,7 +210,8 @@ int WinnerOf(const GameState& s) {
 
 // Game `index` of the run, through the real lifecycle, tick by tick; every
 // turn's time goes into turnMs and its bookkeeping is checked.
-GameResult PlayGame(const Options& options, long index, std::vector<double>& turnMs) {
+GameResult PlayGame(const Options& options, long index, std::vector<double>& turnMs,
+                    std::vector<double>& strongMs) {
   const long long seed = options.seed + index;
   Game game;
   SimUi ui(game, MapChoice(options.map), options.transcript);
@@ -188,11 +228,20 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
   // of the attack mode, the attacks all of it.
   game.state.attackMode = options.attack;
   game.state.computerAttackMargin = ComputerAttackMargin(options.attack);
+  GameState& s = game.state;
+  game.strong.seats.fill(false);
+  const int computers = s.playerCount - 1;
+  for (const int seat : options.strongSeats) {
+    if (seat > s.playerCount) continue;
+    const int shift = options.rotate ? static_cast<int>(index % computers) : 0;
+    game.strong.seats[static_cast<std::size_t>(2 + (seat - 2 + shift) % computers)] = true;
+  }
 
   GameResult result;
   while (!game.state.gameOver && result.turns < options.maxTurns) {
     const int before = TurnsPlayed(game.state);
     const bool wonBefore = game.state.gameWon;
+    const int mover = game.state.currentPlayer;
     const auto start = std::chrono::steady_clock::now();
     OnTimerTick(game);
     const auto stop = std::chrono::steady_clock::now();
@@ -202,6 +251,9 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
     ++result.turns;
     const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
     turnMs.push_back(ms);
+    if (mover >= 1 && mover <= kMaxPlayers && game.strong.seats[static_cast<std::size_t>(mover)]) {
+      strongMs.push_back(ms);
+    }
     result.maxTurnMs = std::max(result.maxTurnMs, ms);
     for (const std::string& violation : InvariantViolations(game)) {
       ++result.violations;
@@ -214,6 +266,8 @@ GameResult PlayGame(const Options& options, long index, std::vector<double>& tur
   }
   result.winner = WinnerOf(game.state);
   result.attack = game.state.attackMode;
+  result.strongWinner =
+      result.winner != 0 && game.strong.seats[static_cast<std::size_t>(result.winner)];
   return result;
 }
 
@@ -240,13 +294,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<double> turnMs;
+  std::vector<double> turnMs, strongMs;
   double overallMax = 0.0;
-  long finished = 0, unfinished = 0, violations = 0;
+  long finished = 0, unfinished = 0, violations = 0, strongWins = 0, normalWins = 0;
   for (long i = 0; i < options.games; ++i) {
-    const GameResult result = PlayGame(options, i, turnMs);
+    const GameResult result = PlayGame(options, i, turnMs, strongMs);
     result.winner != 0 ? ++finished : ++unfinished;
     violations += result.violations;
+    if (result.winner != 0) result.strongWinner ? ++strongWins : ++normalWins;
     overallMax = std::max(overallMax, result.maxTurnMs);
     std::printf("game %ld seed %lld map %s attack %s winner %d turns %d max-turn-ms %.3f\n", i,
                 options.seed + i, options.map.c_str(), AttackName(result.attack), result.winner,
@@ -258,6 +313,16 @@ int main(int argc, char** argv) {
       "p99-turn-ms %.3f max-turn-ms %.3f\n",
       options.games, finished, unfinished, violations, Percentile(turnMs, 0.5),
       Percentile(turnMs, 0.99), overallMax);
+  if (!options.strongSeats.empty()) {
+    double low = 0, high = 0;
+    WilsonInterval(strongWins, options.games, low, high);
+    std::printf(
+        "summary strong-seats %zu strong-wins %ld normal-wins %ld strong-rate %.3f ci95 %.3f %.3f "
+        "strong-median-turn-ms %.3f strong-max-turn-ms %.3f\n",
+        options.strongSeats.size(), strongWins, normalWins,
+        static_cast<double>(strongWins) / static_cast<double>(options.games), low, high,
+        Percentile(strongMs, 0.5), Percentile(strongMs, 1.0));
+  }
   // Endless games are the computer player's own behaviour, not a fault.
   return violations == 0 ? 0 : 1;
 }

@@ -112,6 +112,38 @@ TEST_F(GameFilesTest, LongWorld2GameIsSavedAndOpenedAgain) {
   EXPECT_EQ(ReadBytes(Path("long.Korsv")), std::vector<std::uint8_t>(before.begin(), before.end()));
 }
 
+// Which computers play Strong is this machine's setting, never the file's: a
+// game saved with Strong seats writes the same bytes as without them, and
+// opening it seats the computers as the opening machine chose.
+TEST_F(GameFilesTest, AGameWithStrongComputersSavesAndOpensLikeAnyOther) {
+  SetUpGameInProgress(game, 3);
+  const SaveImage plain = FillSaveImage(game.state);
+  game.strong.seats.fill(true);
+  ui.fileAnswers = {Path("strong.Korsv")};
+  SaveGameAs(game, files, settings);
+  EXPECT_EQ(ReadBytes(Path("strong.Korsv")), std::vector<std::uint8_t>(plain.begin(), plain.end()));
+
+  const auto strongTexts = [](const Game& g) {
+    int n = 0;
+    for (const QueuedAction& e : g.messages.entries) n += e.text == "Computer players: Strong";
+    return n;
+  };
+  for (const ComputerStrength chosen : {ComputerStrength::Normal, ComputerStrength::Strong}) {
+    Game other;
+    Wire(other);
+    other.strong.chosen = chosen;
+    ui.fileAnswers = {Path("strong.Korsv")};
+    ui.yesNoAnswers = {true};
+    OpenGame(other, files, settings);
+    const bool strong = chosen == ComputerStrength::Strong;
+    EXPECT_EQ(other.strong.seats[2], strong);
+    EXPECT_EQ(other.strong.seats[3], strong);
+    EXPECT_EQ(strongTexts(other), strong ? 1 : 0);
+    const SaveImage opened = FillSaveImage(other.state);
+    EXPECT_EQ(opened, plain);
+  }
+}
+
 TEST_F(GameFilesTest, SaveAsThatCannotWriteLosesNothing) {
   SetUpGameInProgress(game, 3);
   const std::string before = SavedWorldGame("old.Korsv");

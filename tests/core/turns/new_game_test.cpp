@@ -58,6 +58,25 @@ TEST_F(NewGameFlow, ARefusedNameSaysWhatANameMustBe) {
   EXPECT_EQ(g.state.playerNames[2], "Bob");
 }
 
+// The setting takes effect at New Game: every computer seat follows it, and a
+// game with Strong computers says so once.
+TEST_F(NewGameFlow, TheComputersPlayAsTheSettingSaysAndStrongIsAnnounced) {
+  for (const ComputerStrength chosen : {ComputerStrength::Strong, ComputerStrength::Normal}) {
+    TestGame t;
+    ResetGame(t.game);
+    t.game.strong.chosen = chosen;
+    t.ui.kindAnswers = {game_kind_row::kComputersOnly};
+    t.ui.mapAnswers = {0};
+    ASSERT_TRUE(NewGame(t.game));
+    const bool strong = chosen == ComputerStrength::Strong;
+    int said = 0;
+    for (const QueuedAction& e : t.game.messages.entries)
+      said += e.text == "Computer players: Strong";
+    EXPECT_EQ(said, strong ? 1 : 0);
+    for (int p = 2; p <= t.state.playerCount; ++p) EXPECT_EQ(t.game.strong.seats[p], strong) << p;
+  }
+}
+
 TEST_F(NewGameFlow, ALanHostPlaysInTheOpenWhateverTheHiddenBoxHeld) {
   g.ui.kindAnswers = {game_kind_row::kLanHost};
   g.ui.optionAnswers = {GameOptionsChoice{0, 0, true, false}};  // remembered from a local game

@@ -124,6 +124,20 @@ TEST_F(CommandsFixture, FastestChosenWhileTheComputersPlayTakesEffect) {
   EXPECT_TRUE(std::filesystem::exists(settings.path));
 }
 
+// The choice of computer player is always open and shows the one chosen; the
+// game in progress keeps the computers it started with.
+TEST_F(CommandsFixture, ComputerPlayersChecksTheChoiceForTheNextGame) {
+  EXPECT_EQ(Status(ComputersNormal), (CommandStatus{true, true}));
+  EXPECT_EQ(Status(ComputersStrong), (CommandStatus{true, false}));
+  OnCommand(g.game, context, ComputersStrong);
+  EXPECT_EQ(g.game.strong.chosen, ComputerStrength::Strong);
+  EXPECT_EQ(Status(ComputersNormal), (CommandStatus{true, false}));
+  EXPECT_EQ(Status(ComputersStrong), (CommandStatus{true, true}));
+  EXPECT_FALSE(g.game.strong.seats[2]);
+  OnCommand(g.game, context, ComputersNormal);
+  EXPECT_EQ(g.game.strong.chosen, ComputerStrength::Normal);
+}
+
 TEST_F(CommandsFixture, NextPlayerWaitsForBothQueues) {
   g.state.commands.nextPlayer = true;
   EXPECT_TRUE(Status(NextPlayer).enabled);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/ai_strong/strong_state.h"
+
+namespace korvane {
+
+// Our own small settings file beside the fixed-size one: Korvane.conf in the
+// data folder, in INI form, for choices the fixed layout has no room for.
+std::filesystem::path OwnSettingsPath(const std::filesystem::path& dataFolder);
+
+// Normal when the file or the key is missing or holds anything else.
+ComputerStrength ReadComputerStrength(const std::filesystem::path& file);
+void WriteComputerStrength(const std::filesystem::path& file, ComputerStrength strength);
+
+}  // namespace korvane

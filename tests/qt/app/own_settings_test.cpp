@@ -1,0 +1,31 @@
+#include "qt/host/own_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+namespace korvane {
+namespace {
+
+// The choice of computer player lives in Korvane.conf beside the fixed-size
+// settings file; anything but a Strong written there reads as Normal.
+TEST(OwnSettings, TheComputerPlayersChoiceGoesToKorvaneConfAndBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path folder = dir.path().toStdString();
+  const std::filesystem::path file = OwnSettingsPath(folder);
+  EXPECT_EQ(file, folder / "Korvane.conf");
+  EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Normal);  // no file yet
+
+  WriteComputerStrength(file, ComputerStrength::Strong);
+  EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Strong);
+  WriteComputerStrength(file, ComputerStrength::Normal);
+  EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Normal);
+
+  std::ofstream(file) << "[General]\ncomputerPlayers=Strongest\n";
+  EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Normal);
+}
+
+}  // namespace
+}  // namespace korvane
