@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one computer turn takes on boards of seeded games, per map.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the army list takes to build, and how much text it holds, for
 // counts from a fresh board to the largest stack a saved game can carry.
 #include <benchmark/benchmark.h>

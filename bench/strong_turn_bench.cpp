@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one Strong computer turn takes on boards of seeded games, per map
 // and stage: the turn tries its candidates in playouts, so it costs many
 // designed turns.

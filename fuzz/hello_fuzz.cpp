@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any message whose code reads as 1000 yields a name of at most 20
 // characters, and that name survives being sent on again.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's receive path is outside input: a host with one joiner seated is
 // fed the bytes of that joiner's connection, cut anywhere, between timer
 // ticks and the host's own hand-overs. Whatever arrives, nothing may crash,

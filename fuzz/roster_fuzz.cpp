@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A roster either names a seat and a count a host could send, or is refused;
 // an accepted one, applied and sent on again, reads back the same.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game is outside input: it is refused with a reason, or it loads
 // into a game whose own image reads back as the same game.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scores file of any length and content gives a table with no negative
 // losses whose image is a sound file and reads back to the same table, and
 // whose lines and next win are well formed. A table holds two thousand

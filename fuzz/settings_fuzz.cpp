@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file of any length and content gives settings that write a
 // sound file and read back unchanged.
 #include <cstddef>

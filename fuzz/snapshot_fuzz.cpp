@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A received snapshot is outside input: it is refused whole, leaving the
 // state as it was, or it loads into a state whose own snapshot reads back
 // exactly as what was received and passes the same checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // However a stream is cut into reads, the reassembler must hand out the same
 // messages and break at the same point as when it gets the stream whole.
 #include <cstddef>

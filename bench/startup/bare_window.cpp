@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: a bare Qt window with the game's
 // frame (its menus, two toolbars of drawn icons, the blank band, the status
 // bar's three panes, a map-sized view) and nothing of the game in it. The

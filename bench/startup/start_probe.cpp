@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts programs in turn, round after round, and reports for each the
 // median time from the start to its first painted frame and its memory
 // after it: the resident set and the memory it alone holds (private), as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window on World 2 with ten players: its update at a turn
 // end and its opening, and the core's recording of a turn end.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares what korvane-sim --signature prints with the fingerprint kept in
 # tests/signature.txt. Run by CTest with SIM and EXPECTED set.
 execute_process(COMMAND ${SIM} --signature

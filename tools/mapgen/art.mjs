@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pictures: the five faces, their circular mask, the grey ring for
 // hidden territories, and the quiet sea texture behind the maps.
 // node art.mjs  (writes res/faces/*.png and res/background.png)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Korvane map generator: node gen.mjs [world|europe|world2 ...]
 // Writes res/maps/<map>_<layout>.png and _mask.png, and the point tables as
 // C++ source in src/core/maps/<map>_points.cpp. See README.md.

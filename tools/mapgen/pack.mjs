@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the committed pictures as gen.mjs and art.mjs now write them (see
 // lib/png.mjs), without generating them again; each file is read back and
 // compared pixel for pixel before it is replaced.

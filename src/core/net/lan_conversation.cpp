@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LanConversation's links and its end. The lobby, the sending, the receiving
 // of each side, the hand-overs, the mirroring and the display steps have a
 // lan_*.cpp file each.

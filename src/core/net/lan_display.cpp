@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display steps that received messages and the host's relays ask for.
 #include "core/net/lan_conversation.h"
 

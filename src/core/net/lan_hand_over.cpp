@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-overs: the host passes the initial placement and the turns on,
 // running the computers' parts itself and handing a joiner's part to that
 // joiner once its own replay has played out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joiner's receiving: which messages its host may send, and one handler
 // per message code (or per group of codes handled alike).
 #include "core/net/lan_conversation.h"

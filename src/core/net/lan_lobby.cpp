@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby: hosting, joining, the connections that come in before the start
 // and the start itself (F2 on the host).
 #include "core/net/lan_conversation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring: the host's replay, and whatever a rule of this machine draws,
 // told to the other machines as it plays.
 #include "core/net/lan_conversation.h"

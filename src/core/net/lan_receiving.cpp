@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receiving on either side: whole messages out of the stream, the refusal
 // report, the loading of a snapshot and the memory of hand-overs acted on.
 #include "core/net/lan_conversation.h"

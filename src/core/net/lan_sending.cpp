@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending: framing, addressing, the one acknowledged message a machine waits
 // for and its resends.
 #include "core/net/lan_conversation.h"

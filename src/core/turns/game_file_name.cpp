@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/turns/game_file_name.h"
 
 #include "core/platform/time_stamp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/turns/timer_tick.h"
 
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/dialogs/army_count_dialog.h"
 
 #include <QGuiApplication>

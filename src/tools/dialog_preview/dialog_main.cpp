@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-dialog NAME [--large]: shows one dialog filled with sample values,
 // so its layout can be looked at under any font, scale and style.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-mapinfo: prints the map catalogue as the game loads it.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-render OUTDIR: writes preview pictures of every map and layout
 // (preview colours, a dealt board with marks, a capital and large counts,
 // hidden territories, smilies, solid background, player lists of five and

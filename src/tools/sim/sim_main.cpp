@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-sim: plays computers-only games headless, checks the board's
 // bookkeeping after every turn and reports one line per game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host checks every change a joiner sends against the state before it:
 // forged boards are refused and change nothing, honest play passes.
 #include <gtest/gtest.h>

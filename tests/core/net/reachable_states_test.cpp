@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every state the rules reach in whole games is one a LAN message may carry
 // and a saved game may hold: the snapshot check and the save check take it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A LAN game between two windows of one process over loopback TCP: the host
 // opens its lobby, the joiner types the host's address, F2 starts the game
 // and the host's initial placement is handed over to the joiner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window as the player opens it from the Scores menu.
 #include <QAction>
 #include <QtCharts/QLineSeries>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole single-player game played through the window: clicks at the
 // territories' click points, turn commands from the actions, the real
 // dialogs answered as a player would, the playback driven tick by tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole LAN game between a host and two joiners over loopback TCP, every
 // byte passing a proxy that cuts and joins the stream at random, so the
 // framing has to carry every message whole.

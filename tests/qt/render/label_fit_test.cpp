@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label can be read and clicked: on every map and layout, each
 // territory's label, at the widest count a game reaches, lies on the
 // territory's own land and inside the click box that selects it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and the point tables must fit each other and the map data.
 #include <gtest/gtest.h>
 

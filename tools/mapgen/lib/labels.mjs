@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label and click points. A label is the code and the widest count as the
 // game draws them (pixels in label-ink.json, from korvane-render --label-ink).
 // Each label must lie on its own territory's land on both layouts, inside its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smallest lossless PNG for pictures of few colours: black-and-white as
 // 1-bit grey, anything else of up to 256 colours as a palette of 1, 2, 4 or
 // 8 bits a pixel. The game decodes these in about half the time of 8-bit RGB

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map projections: a base projection in large-picture pixels followed by a
 // smooth planar warp (shifts and lenses with Gaussian fall-off), so dense
 // areas can be enlarged while the map stays one continuous sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster helpers: polygon scan conversion, components, distance maps.
 
 // Fills the even-odd interior of rings (arrays of [x, y]) into ids with

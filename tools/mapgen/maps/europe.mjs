@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Europe with its 46 regions.
 import { geoConicConformalRaw } from 'd3-geo';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic 42-territory world board.
 const k = 0.8;
 const my = (lat) => Math.log(Math.tan(Math.PI / 4 + (k * lat * Math.PI) / 360)) / k;

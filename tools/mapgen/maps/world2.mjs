@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 117 territories, roughly the countries of the world. The sheet is
 // bent by hand-placed control points so that Europe, the Middle East,
 // Central America and West Africa are drawn large enough to play on, while
