@@ -294,17 +294,15 @@ void EndPlacement(Game& game) {
   PlaceTerritoryReinforcement(game, target);
 }
 
-void RunComputerTurn(Game& game) {
+void OpenComputerTurn(Game& game) {
   GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
-  const int me = Me(game);
-  if (s.players[me].territoryCountOwned == 0) return;
   // The route table may have been replaced since the last turn.
   cs.routeIndex.indexedCount = -1;
   PrepareComputer(game);
 
   QueueCurrentPlayer(game);
-  QueueStatusText(game, ComputerLabel(game, me) + " is next.");
+  QueueStatusText(game, ComputerLabel(game, Me(game)) + " is next.");
   StartTurnCards(game);
   s.cardEarnedThisTurn = YesNo::No;
   s.attackedThisTurn = false;
@@ -313,6 +311,13 @@ void RunComputerTurn(Game& game) {
   cs.blockCount = 0;
   cs.sweepFailed = false;
   cs.goalPasses = 0;
+}
+
+void RunComputerTurn(Game& game) {
+  GameState& s = game.state;
+  ComputerTurnState& cs = game.computer;
+  if (s.players[Me(game)].territoryCountOwned == 0) return;
+  OpenComputerTurn(game);
 
   if (!RunGoalLoop(game)) return;
   if (!cs.turnDone && !RunEndPhase(game)) return;

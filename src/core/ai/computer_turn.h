@@ -9,6 +9,10 @@ struct Game;
 // recording every visible step in the ActionQueue for playback.
 void RunComputerTurn(Game& game);
 
+// The opening every computer turn makes before its goals: the current
+// player shown, the turn's cards, the per-turn records cleared.
+void OpenComputerTurn(Game& game);
+
 // The reinforcing end of a turn without attack: one opportunistic attack,
 // or else every spare army and the territory reinforcement on one territory.
 void EndPlacement(Game& game);

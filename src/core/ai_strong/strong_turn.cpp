@@ -50,28 +50,10 @@ class StillClock final : public Clock {
   LocalTime Now() override { return {}; }
 };
 
-// The opening of every computer turn, as the designed turn makes it.
-void OpenTurn(Game& game) {
-  GameState& s = game.state;
-  ComputerTurnState& cs = game.computer;
-  cs.routeIndex.indexedCount = -1;
-  PrepareComputer(game);
-  QueueCurrentPlayer(game);
-  QueueStatusText(game, ComputerLabel(game, Me(game)) + " is next.");
-  StartTurnCards(game);
-  s.cardEarnedThisTurn = YesNo::No;
-  s.attackedThisTurn = false;
-  cs.turnDone = false;
-  cs.defendCount = 0;
-  cs.blockCount = 0;
-  cs.sweepFailed = false;
-  cs.goalPasses = 0;
-}
-
 // No attack: every army of the turn, cards traded when the hand allows,
 // and the territory reinforcement go onto one territory.
 void HoldTurn(Game& game, int territory) {
-  OpenTurn(game);
+  OpenComputerTurn(game);
   ComputerTurnState& cs = game.computer;
   if (cs.cardPotential > 0) TradeCards(game);
   PlaceArmies(game, territory, cs.armiesToPlace);
@@ -109,7 +91,7 @@ bool BestGrab(const Game& game, int& from, int& to) {
 // A few sure attacks for the card of the turn, forgoing the territory
 // reinforcement, then the designed moves at the end of a turn with attacks.
 void GrabTurn(Game& game, int conquests) {
-  OpenTurn(game);
+  OpenComputerTurn(game);
   GameState& s = game.state;
   ComputerTurnState& cs = game.computer;
   RankStrength(game, true);
