@@ -91,10 +91,8 @@ void MapView::paintEvent(QPaintEvent*) {
   host_.EnsureImage();
   QPainter painter(this);
   painter.drawImage(0, 0, host_.renderer().image());
-  // For bench/startup: the moment of the first map on the screen.
-  static bool reported = !qEnvironmentVariableIsSet("KORVANE_REPORT_FIRST_PAINT");
-  if (!reported) {
-    reported = true;
+  if (reportFirstPaint_) {
+    reportFirstPaint_ = false;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(stderr, "first-paint %lld\n",
                  static_cast<long long>(std::chrono::nanoseconds(now).count()));

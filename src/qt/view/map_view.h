@@ -47,6 +47,9 @@ class MapView final : public QWidget {
   GameHost& host_;
   std::map<CommandId, QAction*> actions_;
   QMenu* turnMenu_ = nullptr;
+  // For bench/startup: whether the first map on the screen is still to be
+  // reported (only when KORVANE_REPORT_FIRST_PAINT is set).
+  bool reportFirstPaint_ = qEnvironmentVariableIsSet("KORVANE_REPORT_FIRST_PAINT");
 };
 
 }  // namespace korvane
