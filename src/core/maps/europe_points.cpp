@@ -179,12 +179,36 @@ constexpr std::array<ExtraFillPoint, 7> kExtraSmall = {{
     {37, {531, 420}},
     {45, {617, 264}},
 }};
+
+constexpr std::array<ExtraFillPoint, 10> kExtraLarge2x = {{
+    {3, {554, 396}},
+    {11, {740, 848}},
+    {22, {1104, 484}},
+    {29, {1112, 134}},
+    {29, {1082, 164}},
+    {31, {1040, 462}},
+    {31, {1012, 472}},
+    {37, {1418, 1070}},
+    {37, {1380, 1120}},
+    {37, {1504, 1202}},
+}};
+
+constexpr std::array<ExtraFillPoint, 7> kExtraSmall2x = {{
+    {3, {388, 276}},
+    {11, {516, 596}},
+    {20, {220, 668}},
+    {22, {770, 338}},
+    {37, {968, 786}},
+    {37, {1062, 840}},
+    {45, {1234, 528}},
+}};
 // clang-format on
 
 }  // namespace
 
 const MapPointTables& EuropePointTables() {
-  static const MapPointTables tables{kLabelLarge, kLabelSmall, kClick, kExtraLarge, kExtraSmall};
+  static const MapPointTables tables{kLabelLarge, kLabelSmall,   kClick,       kExtraLarge,
+                                     kExtraSmall, kExtraLarge2x, kExtraSmall2x};
   return tables;
 }
 

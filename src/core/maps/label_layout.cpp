@@ -48,8 +48,10 @@ LabelPositions LabelPlacement(const LabelContext& ctx, int territory) {
   return p;
 }
 
-std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx) {
+std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx, int scale) {
   const MapPointTables& tables = PointTablesFor(ctx.map);
+  if (scale == 2)
+    return ctx.layout == ScreenLayout::Small ? tables.extraSmall2x : tables.extraLarge2x;
   return ctx.layout == ScreenLayout::Small ? tables.extraSmall : tables.extraLarge;
 }
 

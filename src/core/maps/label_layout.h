@@ -35,6 +35,10 @@ struct MapPointTables {
   std::span<const MapPoint> click;
   std::span<const ExtraFillPoint> extraLarge;
   std::span<const ExtraFillPoint> extraSmall;
+  // The same for the pictures at twice the size, in their own pixels: the
+  // 1x points doubled and whatever further areas the finer borders close.
+  std::span<const ExtraFillPoint> extraLarge2x;
+  std::span<const ExtraFillPoint> extraSmall2x;
 };
 
 const MapPointTables& WorldPointTables();
@@ -68,8 +72,9 @@ constexpr MapPoint ScaleForLayout(MapPoint point, ScreenLayout layout) {
 
 LabelPositions LabelPlacement(const LabelContext& ctx, int territory);
 
-// The extra fill points for the map and layout.
-std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx);
+// The extra fill points for the map and layout, of the pictures at `scale`
+// 1 or 2.
+std::span<const ExtraFillPoint> ExtraFillPointsFor(const LabelContext& ctx, int scale = 1);
 
 std::string LabelCountText(const LabelContext& ctx, std::int32_t armies);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -123,9 +124,9 @@ QFont ListFont(ScreenLayout layout) {
 }  // namespace
 
 // Label fonts: DejaVu Sans at pixel sizes that fit the 12-pixel code line.
-QFont LabelFont(ScreenLayout layout, bool underline) {
+QFont LabelFont(ScreenLayout layout, bool underline, double scale) {
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(layout == ScreenLayout::Large ? 10 : 9);
+  f.setPixelSize(static_cast<int>(std::lround((layout == ScreenLayout::Large ? 10 : 9) * scale)));
   f.setUnderline(underline);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;

@@ -97,8 +97,10 @@ class MapRenderer {
 };
 
 // The font of the territory labels, and one label text as DrawLabel lays it
-// down: black on white, the text's origin at the stencil's top left.
-QFont LabelFont(ScreenLayout layout, bool underline);
+// down: black on white, the text's origin at the stencil's top left. At a
+// `scale` above 1 the font's pixel size grows with it, for an image drawn at
+// that many device pixels a map pixel.
+QFont LabelFont(ScreenLayout layout, bool underline, double scale = 1.0);
 QImage LabelStencil(const QString& text, const QFont& font);
 
 // The picture pair of a map and layout, from the embedded resources, in 32
