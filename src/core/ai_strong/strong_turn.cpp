@@ -287,10 +287,42 @@ int ChooseStrongTurn(const Game& game) {
   return static_cast<int>(best);
 }
 
+std::uint64_t StrongStateKey(const Game& game) {
+  const GameState& s = game.state;
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](std::int64_t v) {
+    h ^= static_cast<std::uint64_t>(v);
+    h *= 1099511628211ull;
+  };
+  for (int t = 1; t <= s.territoryCount; ++t) {
+    mix(s.territories[t].owner);
+    mix(s.territories[t].armies);
+  }
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    mix(s.turnsTaken[p]);
+    for (const std::int32_t count : s.players[p].cards) mix(count);
+  }
+  mix(s.currentPlayer);
+  return h;
+}
+
 void RunStrongComputerTurn(Game& game) {
   if (game.state.players[Me(game)].territoryCountOwned == 0) return;
-  const int chosen = ChooseStrongTurn(game);
-  PlayCandidate(game, Candidates(game)[static_cast<std::size_t>(chosen)]);
+  const std::uint64_t key = StrongStateKey(game);
+  StrongComputers& strong = game.strong;
+  int chosen = -1;
+  const auto ahead = std::find_if(strong.ready.begin(), strong.ready.end(),
+                                  [key](const StrongChoice& c) { return c.state == key; });
+  if (ahead != strong.ready.end()) {
+    chosen = ahead->candidate;
+    strong.ready.erase(ahead);
+  } else {
+    chosen = ChooseStrongTurn(game);
+  }
+  if (strong.keepChoices) strong.made.push_back({key, chosen});
+  const std::vector<Candidate> candidates = Candidates(game);
+  const std::size_t pick = std::min(static_cast<std::size_t>(chosen), candidates.size() - 1);
+  PlayCandidate(game, candidates[pick]);
 }
 
 void PlayComputerTurn(Game& game) {
@@ -305,6 +337,7 @@ void PlayComputerTurn(Game& game) {
 bool ApplyComputerStrength(Game& game) {
   const bool strong = game.strong.chosen == ComputerStrength::Strong;
   game.strong.seats.fill(strong);
+  game.strong.ready.clear();
   return strong;
 }
 

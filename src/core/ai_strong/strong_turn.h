@@ -23,6 +23,10 @@ void RunStrongComputerTurn(Game& game);
 // candidate turn it plays. It draws nothing from the game's random stream.
 int ChooseStrongTurn(const Game& game);
 
+// What a Strong turn's choice depends on, as one number: the board, the
+// cards in every hand, the turns taken and the player to move.
+std::uint64_t StrongStateKey(const Game& game);
+
 // Seats every computer of the game in progress as the machine's setting says.
 // Returns whether they play Strong.
 bool ApplyComputerStrength(Game& game);

@@ -9,9 +9,11 @@
 #include "core/files/game_files.h"
 #include "core/maps/label_layout.h"
 #include "core/net/lan_conversation.h"
+#include "core/platform/null_ui.h"
 #include "core/playback/display.h"
 #include "core/turns/human_turn.h"
 #include "core/turns/lifecycle.h"
+#include "core/turns/strong_ahead.h"
 #include "core/turns/timer_tick.h"
 #include "core/window_model/lan_prompts.h"
 #include "core/window_model/status_panes.h"
@@ -115,7 +117,10 @@ GameHost::GameHost(const ProgramFolders& folders, const ScreenFacts& screen, QWi
   PrepareFirstImage();
 }
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+  // The worker plays on its own copy: it only has to end before the host.
+  if (strongAhead_.valid()) strongAhead_.wait();
+}
 
 void GameHost::Load() {
   Deliver([this] {
@@ -233,7 +238,35 @@ void GameHost::RunCommand(CommandId id) {
 }
 
 void GameHost::TimerTick() {
+  // Ticks wait while the Strong computers' turns are being worked out.
+  if (strongAhead_.valid()) return;
+  if (!inCore_ && StrongTurnsDue(game_)) {
+    WorkOutStrongTurnsAhead();
+    return;
+  }
   Deliver([this] { OnTimerTick(game_); }, true);
+}
+
+void GameHost::WorkOutStrongTurnsAhead() {
+  window_->setCursor(Qt::WaitCursor);
+  strongAhead_ = std::async(std::launch::async, [this, copy = game_, random = random_]() mutable {
+    NullUi ui;
+    SystemClock clock;
+    copy.ui = &ui;
+    copy.random = &random;
+    copy.clock = &clock;
+    std::vector<StrongChoice> choices = WorkOutStrongTurns(copy);
+    QMetaObject::invokeMethod(this, &GameHost::StrongTurnsWorkedOut, Qt::QueuedConnection);
+    return choices;
+  });
+}
+
+void GameHost::StrongTurnsWorkedOut() {
+  if (!strongAhead_.valid()) return;
+  game_.strong.ready = strongAhead_.get();
+  SetBusy(game_.busy);
+  // A game stopped meanwhile (a new game, the end) waits for its own ticks.
+  if (timer_.isActive()) Deliver([this] { OnTimerTick(game_); }, true);
 }
 
 void GameHost::KeyPressed(KeyId key) {

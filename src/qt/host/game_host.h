@@ -86,6 +86,9 @@ class GameHost final : public QObject, public Ui {
   bool inCore() const { return inCore_; }
   QuitNotice quitNotice() const { return quitNotice_; }
   QTimer& playbackTimer() { return timer_; }
+  // Whether the Strong computers' turns of the next tick are being worked
+  // out on their thread (the ticks wait meanwhile).
+  bool workingOutStrongTurns() const { return strongAhead_.valid(); }
 
   // The map image, as the game's drawing calls have left it.
   MapRenderer& renderer();
@@ -177,6 +180,11 @@ class GameHost final : public QObject, public Ui {
   void FollowJoin(JoinFlow::Phase phase);
   // Socket and search events, delivered only to the session they came from.
   void DeliverToLan(int generation, std::function<void(LanSession&)> event);
+  // The Strong computers' turns of the next tick, worked out on a copy of
+  // the game on a thread of their own while the window shows the wait
+  // cursor; the tick then plays them with these choices.
+  void WorkOutStrongTurnsAhead();
+  void StrongTurnsWorkedOut();
   QWidget* DialogParent() const { return window_; }
 
   QWidget* window_;
@@ -196,6 +204,7 @@ class GameHost final : public QObject, public Ui {
   std::deque<Held> held_;
   bool inCore_ = false;
   bool quitting_ = false;
+  std::future<std::vector<StrongChoice>> strongAhead_;
   QuitNotice quitNotice_ =
       QuitNotice::None;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;

@@ -178,5 +178,36 @@ TEST_F(WholeGame, SinglePlayerOnWorldToTheEnd) {
   EXPECT_FALSE(Enabled(CommandId::NextPlayer));
 }
 
+// Against Strong computers the window works their turns out on a thread of
+// their own, showing the wait cursor meanwhile, and the game goes on as the
+// turns come back.
+TEST_F(WholeGame, StrongComputersTurnsAreWorkedOutOffTheWindowsThread) {
+  testing::AcceptEveryDialog answers;
+  static FixedClock clock(9);  // outlives the window
+  game().clock = &clock;
+  game().strong.chosen = ComputerStrength::Strong;
+  Press(CommandId::SpeedFastest);
+  Press(CommandId::NewGame);
+  ASSERT_TRUE(game().strong.seats[2]);
+  int workedOut = 0, steps = 0;
+  while (!s().gameOver && TurnsTaken(s()) < 40 && steps < 5000) {
+    ++steps;
+    const bool playing = !game().actions.Empty() || !game().messages.Empty();
+    if (playing || !HumanStep()) host().TimerTick();
+    if (!host().workingOutStrongTurns()) continue;
+    ++workedOut;
+    EXPECT_EQ(frame->cursor().shape(), Qt::WaitCursor);
+    const int turns = TurnsTaken(s());
+    host().TimerTick();  // waits, as every tick until the turns are back
+    EXPECT_EQ(TurnsTaken(s()), turns);
+    while (host().workingOutStrongTurns()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_TRUE(game().strong.ready.empty()) << "the tick took every choice worked out";
+  }
+  EXPECT_TRUE(s().gameOver || TurnsTaken(s()) >= 40);
+  EXPECT_GT(workedOut, 5);
+}
+
 }  // namespace
 }  // namespace korvane
