@@ -22,7 +22,8 @@ void UseStatisticsPaneMaker(StatisticsPaneMaker maker) {
 
 QStringList StatisticsModuleFolders(const QString& programFolder) {
   const QDir program(programFolder);
-  return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath("../lib/korvane"))};
+  return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath("../lib/korvane")),
+          QDir::cleanPath(program.absoluteFilePath("../lib/games/korvane"))};
 }
 
 StatisticsPane* MakeStatisticsPane(const Game& game, QWidget* parent, const QStringList& folders,

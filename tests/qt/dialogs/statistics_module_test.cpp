@@ -17,8 +17,10 @@ TEST(StatisticsModule, IsLookedForBesideTheProgramThenInItsLibFolder) {
     QStringList folders;
   };
   for (const Case& c : {
-           Case{"/usr/games", {"/usr/games", "/usr/lib/korvane"}},
-           Case{"/home/ann/.local/bin", {"/home/ann/.local/bin", "/home/ann/.local/lib/korvane"}},
+           Case{"/usr/games", {"/usr/games", "/usr/lib/korvane", "/usr/lib/games/korvane"}},
+           Case{"/home/ann/.local/bin",
+                {"/home/ann/.local/bin", "/home/ann/.local/lib/korvane",
+                 "/home/ann/.local/lib/games/korvane"}},
        }) {
     EXPECT_EQ(StatisticsModuleFolders(c.program), c.folders) << c.program;
   }
