@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -16,7 +18,7 @@
 
 #include "core/window_model/statistics_view.h"
 #include "core/window_model/status_panes.h"
-#include "qt/dialogs/statistics_window.h"
+#include "qt/dialogs/statistics_pane.h"
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
 
@@ -176,7 +178,16 @@ void MainWindow::BuildStatusBar() {
 // Modeless, beside the map where the screen has room, on it where not.
 void MainWindow::ShowStatistics() {
   if (!statistics_) {
-    statistics_ = new dialogs::StatisticsWindow(host_->game(), this);
+    QString error;
+    statistics_ = dialogs::MakeStatisticsPane(
+        host_->game(), this,
+        dialogs::StatisticsModuleFolders(QCoreApplication::applicationDirPath()), error);
+    if (!statistics_) {
+      QMessageBox::warning(
+          this, QStringLiteral("Statistics"),
+          QStringLiteral("The statistics window could not be loaded.\n\n") + error);
+      return;
+    }
     statistics_->SetPictureFolder(
         QString::fromStdString(host_->commandContext().gamesFolder.string()));
     const QRect frame = frameGeometry();

@@ -11,7 +11,7 @@ class QToolBar;
 namespace korvane {
 
 namespace dialogs {
-class StatisticsWindow;
+class StatisticsPane;
 }
 
 // The main window: menu bar, the two toolbars and the blank band, the status bar
@@ -32,7 +32,7 @@ class MainWindow final : public QMainWindow {
   QLabel* cardsPane() const { return cardsPane_; }
   QLabel* lossesPane() const { return lossesPane_; }
   // The statistics window once opened, else nullptr.
-  dialogs::StatisticsWindow* statisticsWindow() const { return statistics_; }
+  dialogs::StatisticsPane* statisticsWindow() const { return statistics_; }
 
   // Fixed size around the map, at the place the layout gives on this screen.
   void ApplyGeometry();
@@ -56,7 +56,7 @@ class MainWindow final : public QMainWindow {
   QLabel* messagePane_ = nullptr;
   QLabel* cardsPane_ = nullptr;
   QLabel* lossesPane_ = nullptr;
-  dialogs::StatisticsWindow* statistics_ = nullptr;
+  dialogs::StatisticsPane* statistics_ = nullptr;
 };
 
 // The top-left corner of the frame for a layout on a screen.

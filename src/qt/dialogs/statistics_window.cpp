@@ -80,7 +80,7 @@ QTableWidgetItem* NumberItem(std::int32_t value) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game) {
+    : StatisticsPane(parent, Qt::Window), game_(game) {
   setWindowTitle("Statistics");
   colours_.fill(Qt::gray);
   tabs_ = new QTabWidget(this);

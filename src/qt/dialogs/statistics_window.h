@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/playback/game_history.h"
+#include "qt/dialogs/statistics_pane.h"
 
 class QChart;
 class QChartView;
@@ -29,21 +30,18 @@ namespace korvane::dialogs {
 // player over the rounds, continent gains and breaks marked on the lines,
 // and the statistics table. It reads the game's history and shows it; it
 // keeps nothing of its own but what is drawn.
-class StatisticsWindow final : public QWidget {
+class StatisticsWindow final : public StatisticsPane {
   Q_OBJECT
 
  public:
   StatisticsWindow(const Game& game, QWidget* parent);
   ~StatisticsWindow() override;
 
-  // The players' colours, by player 1..10.
-  void SetColours(const std::array<QColor, 11>& colours);
-  // Where Save picture starts.
-  void SetPictureFolder(const QString& folder) { pictureFolder_ = folder; }
-
-  // Catches up with the history: appends the points shown since the last
-  // call, or draws again after a new game or a thinning.
-  void Refresh();
+  void SetColours(const std::array<QColor, 11>& colours) override;
+  void SetPictureFolder(const QString& folder) override { pictureFolder_ = folder; }
+  // Appends the points shown since the last call, or draws again after a
+  // new game or a thinning.
+  void Refresh() override;
   // The picture of the window, as Save picture writes it and Copy copies it.
   QPixmap Picture() const;
   bool SavePicture(const QString& path) const;
@@ -99,3 +97,8 @@ class StatisticsWindow final : public QWidget {
 };
 
 }  // namespace korvane::dialogs
+
+// The module's maker (statistics_module.cpp), for a program that links the
+// window in.
+extern "C" korvane::dialogs::StatisticsPane* KorvaneMakeStatisticsWindow(const korvane::Game& game,
+                                                                         QWidget* parent);

@@ -24,7 +24,7 @@ TEST_F(StatisticsOpen, OpensBesideTheMapAndFollowsTheHistory) {
   ASSERT_NE(game().state.currentPlayer, 0);
   ASSERT_TRUE(statistics->isEnabled());
   statistics->trigger();
-  dialogs::StatisticsWindow* w = frame->statisticsWindow();
+  auto* w = dynamic_cast<dialogs::StatisticsWindow*>(frame->statisticsWindow());
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "qt/app/main_window.h"
+#include "qt/dialogs/statistics_window.h"
 #include "qt/modal_answer.h"
 
 namespace korvane::testing {
@@ -38,6 +39,8 @@ struct WindowFixture : ::testing::Test {
   std::unique_ptr<MainWindow> frame;
 
   void Open(ScreenFacts screen = {1280, 1024, false}) {
+    // Linked in here, where the game loads it from its module.
+    dialogs::UseStatisticsPaneMaker(&KorvaneMakeStatisticsWindow);
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
