@@ -169,7 +169,7 @@ function labelPixels2x(L2, t, pts, ink2, fill) {
 // shapes gets the pixels it needs, with a border around them; neighbours
 // that share a border at 1x but not at 2x get the 1x land around that
 // border, doubled.
-function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex) {
+function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex, copies = new Map()) {
   const L = new Layout(map, L1.name, 2 * L1.w, 2 * L1.h, 2 * L1.f, 2);
   rasterize(map, L, countries, proj, terrIndex);
   cleanUp(map, L, data, proj, terrIndex);
@@ -185,8 +185,8 @@ function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex) {
   const nbs = neighbourSet(data);
   const contacts = new Map();
   touchingPairs(L1, (a, b, i) => { if (nbs.has(a * 1000 + b)) (contacts.get(a * 1000 + b) || contacts.set(a * 1000 + b, []).get(a * 1000 + b)).push(i); });
-  const given = new Map();
-  let mended = 0, copied = 0;
+  const given = new Map(copies);
+  let mended = 0, copied = copies.size ? 1 : 0;
   for (let round = 0; round < 6; round++) {
     for (const [p, t] of given) L.ids[p] = t;
     closeBorders(map, data, L, { mainAt, keep });
@@ -222,8 +222,25 @@ function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex) {
     }
     if (!missing) break;
   }
-  if (mended || copied) console.log(`  ${map.name} ${L.name}@2x: ${given.size} pixels mended (${mended} for labels that did not fit, ${copied} for borders the finer shapes lost)`);
+  if (mended || copied) console.log(`  ${map.name} ${L.name}@2x: ${given.size} pixels mended (for ${mended} label pixels that did not fit, ${copied} borders or crossings the finer shapes lost)`);
   return L;
+}
+
+// Puts into copies (2x pixel -> territory or 0) the 1x sheet around where
+// the filled land of a and b comes closest, doubled.
+function copyClosest(L1, L2, a, b, copies, radius = 5) {
+  const { w, h, filled } = L1;
+  const pa = [], pb = [];
+  for (let i = 0; i < w * h; i++) { if (filled[i] === a) pa.push(i); else if (filled[i] === b) pb.push(i); }
+  let bd = Infinity, mx = 0, my = 0;
+  for (const p of pa) for (const q of pb) {
+    const d = (p % w - q % w) ** 2 + (((p / w) | 0) - ((q / w) | 0)) ** 2;
+    if (d < bd) { bd = d; mx = Math.round((p % w + q % w) / 2); my = Math.round((((p / w) | 0) + ((q / w) | 0)) / 2); }
+  }
+  const r = Math.ceil(Math.sqrt(bd) / 2) + radius;
+  for (let y = Math.max(0, my - r); y <= Math.min(h - 1, my + r); y++) for (let x = Math.max(0, mx - r); x <= Math.min(w - 1, mx + r); x++) {
+    for (let sy = 0; sy < 2; sy++) for (let sx = 0; sx < 2; sx++) copies.set((2 * y + sy) * L2.w + 2 * x + sx, L1.ids[y * w + x]);
+  }
 }
 
 // Reports labels whose ink at 2x is not all on their own filled land.
@@ -443,13 +460,14 @@ function drawRoute(L, path, near, allowed) {
   }
 }
 
-function drawCrossings(map, data, L, terrIndex) {
+// Returns the pairs it could not join; quiet: without a word.
+function drawCrossings(map, data, L, terrIndex, quiet = false) {
   const { w, h } = L;
   const touching = touchingPairs(L);
   const wrap = new Set((map.wrap || []).map(([a, b]) => { const x = terrIndex(a), y = terrIndex(b); return Math.min(x, y) * 1000 + Math.max(x, y); }));
   const near = nearLand(L, 6);
   const centreX = (t) => { let s = 0, n = 0; for (let i = 0; i < w * h; i++) if (L.filled[i] === t) { s += i % w; n++; } return n ? s / n : 0; };
-  const missing = [];
+  const missing = [], unjoined = [];
   for (let a = 1; a < data.length; a++) for (const b of data[a].nb) {
     if (b <= a || touching.has(a * 1000 + b)) continue;
     const ends = (t) => t === a || t === b;
@@ -474,11 +492,12 @@ function drawCrossings(map, data, L, terrIndex) {
       }
       return `closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`;
     };
-    if (!path) { missing.push(`${a}-${b} (${closest()})`); continue; }
+    if (!path) { unjoined.push([a, b]); if (!quiet) missing.push(`${a}-${b} (${closest()})`); continue; }
     drawRoute(L, path, near, ends);
-    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
+    if (path.length > 90 * L.f && !quiet) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
+  return unjoined;
 }
 
 // Reads the finished picture as the render checks do and reports what they
@@ -646,8 +665,17 @@ async function generate(name) {
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
   const ink2 = JSON.parse(readFileSync(new URL('label-ink@2x.json', import.meta.url)))[map.name];
   const [LL2, LS2] = [LL, LS].map((L) => {
-    const L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex);
-    drawCrossings(map, data, L2, terrIndex);
+    let L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex);
+    // Neighbours the finer shapes leave no way over the sea (a strait
+    // closed at both ends): the 1x land and sea where they come closest,
+    // doubled, and the sheet drawn again.
+    const unjoined = drawCrossings(map, data, L2, terrIndex, true);
+    if (unjoined.length) {
+      const copies = new Map();
+      for (const [a, b] of unjoined) copyClosest(L, L2, a, b, copies);
+      L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex, copies);
+      drawCrossings(map, data, L2, terrIndex);
+    }
     verify(map, data, L2);
     checkLabels2x(map, data, L2, pts, ink2, fill);
     writePictures(map, L2);
