@@ -663,6 +663,7 @@ async function generate(name) {
   const pts = choosePoints(map, data, LL, LS, ink, fill);
   if (!pts) { for (const L of [LL, LS]) writePictures(map, L, true); return; }
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
+  const started2x = Date.now();
   const ink2 = JSON.parse(readFileSync(new URL('label-ink@2x.json', import.meta.url)))[map.name];
   const [LL2, LS2] = [LL, LS].map((L) => {
     let L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex);
@@ -681,6 +682,7 @@ async function generate(name) {
     writePictures(map, L2);
     return L2;
   });
+  console.log(`  ${map.name}: pictures at 2x in ${((Date.now() - started2x) / 1000).toFixed(1)} s`);
   writeTables(map, pts, LL, LS, LL2, LS2);
 }
 
