@@ -9,10 +9,11 @@ import { checkedFewColours } from './lib/png.mjs';
 
 const ROOT = new URL('../../', import.meta.url).pathname;
 
+// The 2x pictures are new: they may take the smaller packing (lib/png.mjs).
 function write(path, w, h, px) {
   const rgb = new Uint8Array(w * h * 3);
   for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) rgb.set(px(x, y), (y * w + x) * 3);
-  writeFileSync(path, checkedFewColours(w, h, rgb));
+  writeFileSync(path, checkedFewColours(w, h, rgb, { search: path.includes('@2x') }));
 }
 
 const N = 15, C = 7;
