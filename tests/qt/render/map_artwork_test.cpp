@@ -191,6 +191,44 @@ TEST_P(Artwork, EveryTerritoryHoldsItsLabel) {
   }
 }
 
+// The faces and the sea at twice the size: each twice its 1x picture, and
+// the faces keep the scheme the drawing relies on, (map AND mask) XOR face:
+// outside the mask's circle a face is black, so the map shows through.
+TEST(SmallArtworkAt2x, TwiceTheSizeAndTheFacesFitTheirMask) {
+  const char* names[] = {"background",  "faces/face1", "faces/face2", "faces/face3",
+                         "faces/face4", "faces/face5", "faces/mask",  "faces/ring"};
+  for (const char* name : names) {
+    const QImage one(QStringLiteral(":/%1.png").arg(QLatin1String(name)));
+    const QImage two(QStringLiteral(":/%1@2x.png").arg(QLatin1String(name)));
+    ASSERT_FALSE(two.isNull()) << name;
+    EXPECT_EQ(two.size(), one.size() * 2) << name;
+  }
+  const QImage mask =
+      QImage(QStringLiteral(":/faces/mask@2x.png")).convertToFormat(QImage::Format_RGB32);
+  int inside = 0;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      const QRgb m = mask.pixel(x, y) & 0xFFFFFFu;
+      ASSERT_TRUE(m == 0 || m == 0xFFFFFFu) << "mask at " << x << "," << y;
+      inside += m == 0;
+    }
+  }
+  // A circle of radius about 14.6 of the 30 pixels.
+  EXPECT_GT(inside, 600);
+  EXPECT_LT(inside, 720);
+  for (const char* name : {"face1", "face2", "face3", "face4", "face5", "ring"}) {
+    const QImage face = QImage(QStringLiteral(":/faces/%1@2x.png").arg(QLatin1String(name)))
+                            .convertToFormat(QImage::Format_RGB32);
+    int outsideNotBlack = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+      for (int x = 0; x < mask.width(); ++x) {
+        if ((mask.pixel(x, y) & 0xFFFFFFu) && (face.pixel(x, y) & 0xFFFFFFu)) ++outsideNotBlack;
+      }
+    }
+    EXPECT_EQ(outsideNotBlack, 0) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, Artwork,
                          ::testing::Values(ArtCase{MapId::World, ScreenLayout::Large},
                                            ArtCase{MapId::World, ScreenLayout::Small},
