@@ -187,6 +187,7 @@ function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex, cop
   touchingPairs(L1, (a, b, i) => { if (nbs.has(a * 1000 + b)) (contacts.get(a * 1000 + b) || contacts.set(a * 1000 + b, []).get(a * 1000 + b)).push(i); });
   const given = new Map(copies);
   let mended = 0, copied = copies.size ? 1 : 0;
+  const whose = new Set();
   for (let round = 0; round < 6; round++) {
     for (const [p, t] of given) L.ids[p] = t;
     closeBorders(map, data, L, { mainAt, keep });
@@ -211,6 +212,7 @@ function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex, cop
         if (p < 0 || L.filled[p] === t) continue;
         missing++;
         mended++;
+        whose.add(`${data[t].code}(${t})`);
         // The pixel and its eight neighbours, so that the pixel itself is
         // not drawn as border.
         const x = p % L.w, y = (p / L.w) | 0;
@@ -222,7 +224,7 @@ function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex, cop
     }
     if (!missing) break;
   }
-  if (mended || copied) console.log(`  ${map.name} ${L.name}@2x: ${given.size} pixels mended (for ${mended} label pixels that did not fit, ${copied} borders or crossings the finer shapes lost)`);
+  if (mended || copied) console.log(`  ${map.name} ${L.name}@2x: ${given.size} pixels mended (for ${mended} label pixels that did not fit${whose.size ? ` in ${[...whose].join(' ')}` : ''}, ${copied} borders or crossings the finer shapes lost)`);
   return L;
 }
 
@@ -549,11 +551,12 @@ function writePng(path, w, h, rgbAt, colorType) {
   writeFileSync(path, PNG.sync.write(png, { colorType }));
 }
 
-// The game's own pictures: few colours, packed (lib/png.mjs).
+// The game's own pictures: few colours, packed (lib/png.mjs); the 2x ones,
+// being new, the smallest way it knows.
 function writePacked(path, w, h, rgbAt) {
   const rgb = new Uint8Array(w * h * 3);
   for (let i = 0; i < w * h; i++) rgb.set(rgbAt(i), i * 3);
-  writeFileSync(path, checkedFewColours(w, h, rgb));
+  writeFileSync(path, checkedFewColours(w, h, rgb, { search: path.includes('@2x') }));
 }
 
 function writePictures(map, L, previewOnly = false) {
