@@ -134,9 +134,9 @@ void PrintLabelInk(int scale) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc >= 2 && std::string(argv[1]) == "--label-ink") {
-    int scale = 1;
-    if (argc == 4 && std::string(argv[2]) == "--scale") scale = std::atoi(argv[3]);
-    if ((argc != 2 && argc != 4) || (scale != 1 && scale != 2)) {
+    const bool scaled = argc == 4 && std::string(argv[2]) == "--scale";
+    const int scale = scaled ? std::atoi(argv[3]) : 1;
+    if ((argc != 2 && !scaled) || (scale != 1 && scale != 2)) {
       std::fprintf(stderr, "usage: korvane-render --label-ink [--scale 1|2]\n");
       return 2;
     }
