@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Korvane map generator: node gen.mjs [world|europe|world2 ...]
-// Writes res/maps/<map>_<layout>.png and _mask.png, and the point tables as
-// C++ source in src/core/maps/<map>_points.cpp. See README.md.
+// Writes res/maps/<map>_<layout>.png and _mask.png, the same at twice the
+// size (<map>_<layout>@2x.png and _mask@2x.png), and the point tables as C++
+// source in src/core/maps/<map>_points.cpp. See README.md.
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { feature } from 'topojson-client';
 import { geoCentroid, geoPath } from 'd3-geo';
 import pngjs from 'pngjs';
@@ -47,9 +49,10 @@ function makeNoise(seed, amp, freq = 1) {
   };
 }
 
+// One layout's sheet; k is its pixels per pixel of the 1x picture (1 or 2).
 class Layout {
-  constructor(map, name, w, h, f) {
-    Object.assign(this, { map, name, w, h, f });
+  constructor(map, name, w, h, f, k = 1) {
+    Object.assign(this, { map, name, w, h, f, k });
     this.ids = new Int16Array(w * h);
   }
 }
@@ -123,7 +126,134 @@ function rasterize(map, L, countries, proj, terrIndex) {
       fillRings(rings, w, h, ids, value);
     }
   }
-  if (unknown.size && L.name === 'large') console.log(`  ${map.name}: not placed: ${[...unknown].join(', ')}`);
+  if (unknown.size && L.name === 'large' && L.k === 1) console.log(`  ${map.name}: not placed: ${[...unknown].join(', ')}`);
+}
+
+// Draws the borders; where territories the data does not join still touch,
+// as the checks read them, opens a strait there and draws again. Pixels in
+// keep stay land.
+function closeBorders(map, data, L, opts = {}) {
+  drawBorders(map, L, opts);
+  for (let round = 0; round < 8; round++) {
+    const bad = wrongBorderPixels(L, data);
+    if (!bad.length) break;
+    for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h && !opts.keep?.[j]) L.ids[j] = 0;
+    drawBorders(map, L, opts);
+  }
+}
+
+// Where territory t's label lies on the 2x sheet: its fill point and every
+// pixel its code and widest count can blacken in the doubled font, as pixel
+// indices. The label points are the 1x ones doubled, never chosen again.
+function labelPixels2x(L2, t, pts, ink2, fill) {
+  const large = L2.name === 'large';
+  const scale = (v) => Math.trunc((v * 70) / 100);
+  const p = large ? pts.labelLarge[t - 1] : pts.labelSmall[t - 1].map(scale);
+  const ax = 2 * p[0], ay = 2 * p[1];
+  const fillAt = (ay + 2 * fill[1]) * L2.w + ax + 2 * fill[0];
+  const ink = [];
+  const entry = ink2[L2.name];
+  for (const line of [entry.codes[t - 1], entry.count]) {
+    if (!line) continue;
+    for (let k = 0; k < line.length; k += 2) {
+      const x = ax + line[k], y = ay + line[k + 1];
+      ink.push(x >= 0 && y >= 0 && x < L2.w && y < L2.h ? y * L2.w + x : -1);
+    }
+  }
+  return { fillAt, ink };
+}
+
+// The sheet of one layout at twice the size, from the same projection and
+// warps: finer coasts and borders, one pixel wide. Its main areas are those
+// that hold the doubled 1x fill points; a label that does not fit the finer
+// shapes gets the pixels it needs, with a border around them; neighbours
+// that share a border at 1x but not at 2x get the 1x land around that
+// border, doubled.
+function doubled(map, data, L1, pts, ink2, fill, countries, proj, terrIndex, copies = new Map()) {
+  const L = new Layout(map, L1.name, 2 * L1.w, 2 * L1.h, 2 * L1.f, 2);
+  rasterize(map, L, countries, proj, terrIndex);
+  cleanUp(map, L, data, proj, terrIndex);
+  const n = data.length - 1;
+  const labels = [null];
+  const mainAt = new Map(), keep = new Uint8Array(L.w * L.h);
+  for (let t = 1; t <= n; t++) {
+    const lp = labelPixels2x(L, t, pts, ink2, fill);
+    labels.push(lp);
+    mainAt.set(t, lp.fillAt);
+    for (const p of [lp.fillAt, ...lp.ink]) if (p >= 0) keep[p] = 1;
+  }
+  const nbs = neighbourSet(data);
+  const contacts = new Map();
+  touchingPairs(L1, (a, b, i) => { if (nbs.has(a * 1000 + b)) (contacts.get(a * 1000 + b) || contacts.set(a * 1000 + b, []).get(a * 1000 + b)).push(i); });
+  const given = new Map(copies);
+  let mended = 0, copied = copies.size ? 1 : 0;
+  const whose = new Set();
+  for (let round = 0; round < 6; round++) {
+    for (const [p, t] of given) L.ids[p] = t;
+    closeBorders(map, data, L, { mainAt, keep });
+    let missing = 0;
+    const touching = touchingPairs(L);
+    for (const [k, at] of contacts) {
+      if (touching.has(k)) continue;
+      missing++;
+      copied++;
+      for (const i1 of at) {
+        const x1 = i1 % L1.w, y1 = (i1 / L1.w) | 0;
+        for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+          const qx = x1 + dx, qy = y1 + dy;
+          if (qx < 0 || qy < 0 || qx >= L1.w || qy >= L1.h) continue;
+          const t = L1.ids[qy * L1.w + qx];
+          for (let sy = 0; sy < 2; sy++) for (let sx = 0; sx < 2; sx++) given.set((2 * qy + sy) * L.w + 2 * qx + sx, t);
+        }
+      }
+    }
+    for (let t = 1; t <= n; t++) {
+      for (const p of [labels[t].fillAt, ...labels[t].ink]) {
+        if (p < 0 || L.filled[p] === t) continue;
+        missing++;
+        mended++;
+        whose.add(`${data[t].code}(${t})`);
+        // The pixel and its eight neighbours, so that the pixel itself is
+        // not drawn as border.
+        const x = p % L.w, y = (p / L.w) | 0;
+        for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+          const qx = x + dx, qy = y + dy;
+          if (qx >= 0 && qy >= 0 && qx < L.w && qy < L.h && !L.listMask[qy * L.w + qx]) given.set(qy * L.w + qx, t);
+        }
+      }
+    }
+    if (!missing) break;
+  }
+  if (mended || copied) console.log(`  ${map.name} ${L.name}@2x: ${given.size} pixels mended (for ${mended} label pixels that did not fit${whose.size ? ` in ${[...whose].join(' ')}` : ''}, ${copied} borders or crossings the finer shapes lost)`);
+  return L;
+}
+
+// Puts into copies (2x pixel -> territory or 0) the 1x sheet around where
+// the filled land of a and b comes closest, doubled.
+function copyClosest(L1, L2, a, b, copies, radius = 5) {
+  const { w, h, filled } = L1;
+  const pa = [], pb = [];
+  for (let i = 0; i < w * h; i++) { if (filled[i] === a) pa.push(i); else if (filled[i] === b) pb.push(i); }
+  let bd = Infinity, mx = 0, my = 0;
+  for (const p of pa) for (const q of pb) {
+    const d = (p % w - q % w) ** 2 + (((p / w) | 0) - ((q / w) | 0)) ** 2;
+    if (d < bd) { bd = d; mx = Math.round((p % w + q % w) / 2); my = Math.round((((p / w) | 0) + ((q / w) | 0)) / 2); }
+  }
+  const r = Math.ceil(Math.sqrt(bd) / 2) + radius;
+  for (let y = Math.max(0, my - r); y <= Math.min(h - 1, my + r); y++) for (let x = Math.max(0, mx - r); x <= Math.min(w - 1, mx + r); x++) {
+    for (let sy = 0; sy < 2; sy++) for (let sx = 0; sx < 2; sx++) copies.set((2 * y + sy) * L2.w + 2 * x + sx, L1.ids[y * w + x]);
+  }
+}
+
+// Reports labels whose ink at 2x is not all on their own filled land.
+function checkLabels2x(map, data, L, pts, ink2, fill) {
+  const off = [];
+  for (let t = 1; t < data.length; t++) {
+    const { fillAt, ink } = labelPixels2x(L, t, pts, ink2, fill);
+    const lost = ink.filter((p) => p < 0 || L.filled[p] !== t).length;
+    if (lost || L.filled[fillAt] !== t) off.push(`${data[t].code}(${t}) ${lost} of ${ink.length}${L.filled[fillAt] !== t ? ', fill point' : ''}`);
+  }
+  if (off.length) console.log(`  ${map.name} ${L.name}@2x: labels off their land: ${off.join(', ')}`);
 }
 
 function neighbourSet(data) {
@@ -137,7 +267,7 @@ function cleanUp(map, L, data, proj, terrIndex) {
   const nbs = neighbourSet(data);
   // The player list is drawn on open sea; crossing lines keep off it too.
   L.listMask = new Uint8Array(w * h);
-  for (const [x0, y0, x1, y1] of map.listRects[L.name]) {
+  for (const [x0, y0, x1, y1] of map.listRects[L.name].map((r) => r.map((v) => v * L.k))) {
     for (let y = Math.max(0, y0); y < Math.min(h, y1); y++) for (let x = Math.max(0, x0); x < Math.min(w, x1); x++) { ids[y * w + x] = 0; L.listMask[y * w + x] = 1; }
   }
   for (const [lon, lat, r, code] of map.patches || []) {
@@ -181,10 +311,13 @@ function cleanUp(map, L, data, proj, terrIndex) {
   if (DEBUG && straits.size) console.log(`  ${map.name} ${L.name}: straits opened ${[...straits].map(([k, n]) => `${(k / 1000) | 0}-${k % 1000}:${n}`).join(' ')}`);
   // Specks of land too small to show become sea.
   const { list } = components(w, h, (i) => ids[i] > 0, (p, q) => ids[p] === ids[q]);
-  for (const pix of list) if (pix.length < (map.minSpeck ?? 8) * L.f) for (const p of pix) ids[p] = 0;
+  for (const pix of list) if (pix.length < (map.minSpeck ?? 8) * L.f * L.k) for (const p of pix) ids[p] = 0;
 }
 
-function drawBorders(map, L) {
+// opts, for the 2x sheets: mainAt, territory -> the pixel whose area is the
+// main one (where the 1x fill point lands); keep, pixels whose area is
+// filled however small, since a label is drawn there.
+function drawBorders(map, L, opts = {}) {
   const { w, h, ids } = L;
   const pic = new Uint8Array(w * h);
   for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
@@ -209,9 +342,12 @@ function drawBorders(map, L) {
   const dist = distanceInside(w, h, (i) => ids[i] > 0 && pic[i] === 0);
   for (const [t, comps] of byT) {
     comps.sort((a, b) => b.pix.length - a.pix.length);
+    const at = opts.mainAt?.get(t);
+    const first = at !== undefined && ids[at] === t && comp[at] ? comps.findIndex((c) => c.id === comp[at]) : 0;
+    if (first > 0) comps.unshift(...comps.splice(first, 1));
     L.main.set(t, comps[0].id);
     for (const c of comps.slice(1)) {
-      if (c.pix.length >= minExtra) {
+      if (c.pix.length >= minExtra || (opts.keep && c.pix.some((p) => opts.keep[p]))) {
         let best = c.pix[0];
         for (const p of c.pix) if (dist[p] > dist[best]) best = p;
         L.extras.push([t, best % w, (best / w) | 0]);
@@ -326,13 +462,14 @@ function drawRoute(L, path, near, allowed) {
   }
 }
 
-function drawCrossings(map, data, L, terrIndex) {
+// Returns the pairs it could not join; quiet: without a word.
+function drawCrossings(map, data, L, terrIndex, quiet = false) {
   const { w, h } = L;
   const touching = touchingPairs(L);
   const wrap = new Set((map.wrap || []).map(([a, b]) => { const x = terrIndex(a), y = terrIndex(b); return Math.min(x, y) * 1000 + Math.max(x, y); }));
   const near = nearLand(L, 6);
   const centreX = (t) => { let s = 0, n = 0; for (let i = 0; i < w * h; i++) if (L.filled[i] === t) { s += i % w; n++; } return n ? s / n : 0; };
-  const missing = [];
+  const missing = [], unjoined = [];
   for (let a = 1; a < data.length; a++) for (const b of data[a].nb) {
     if (b <= a || touching.has(a * 1000 + b)) continue;
     const ends = (t) => t === a || t === b;
@@ -357,11 +494,12 @@ function drawCrossings(map, data, L, terrIndex) {
       }
       return `closest at ${at} (${Math.sqrt(bd).toFixed(1)}px)`;
     };
-    if (!path) { missing.push(`${a}-${b} (${closest()})`); continue; }
+    if (!path) { unjoined.push([a, b]); if (!quiet) missing.push(`${a}-${b} (${closest()})`); continue; }
     drawRoute(L, path, near, ends);
-    if (path.length > 90 * L.f) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
+    if (path.length > 90 * L.f && !quiet) console.log(`  ${map.name} ${L.name}: long crossing ${data[a].code}-${data[b].code} ${path.length}px; ${closest()}`);
   }
   if (missing.length) console.log(`  ${map.name} ${L.name}: cannot join ${missing.join(' ')}`);
+  return unjoined;
 }
 
 // Reads the finished picture as the render checks do and reports what they
@@ -413,26 +551,27 @@ function writePng(path, w, h, rgbAt, colorType) {
   writeFileSync(path, PNG.sync.write(png, { colorType }));
 }
 
-// The game's own pictures: few colours, packed (lib/png.mjs).
+// The game's own pictures: few colours, packed (lib/png.mjs); the 2x ones,
+// being new, the smallest way it knows.
 function writePacked(path, w, h, rgbAt) {
   const rgb = new Uint8Array(w * h * 3);
   for (let i = 0; i < w * h; i++) rgb.set(rgbAt(i), i * 3);
-  writeFileSync(path, checkedFewColours(w, h, rgb));
+  writeFileSync(path, checkedFewColours(w, h, rgb, { search: path.includes('@2x') }));
 }
 
 function writePictures(map, L, previewOnly = false) {
   const dir = ROOT + 'res/maps/';
   mkdirSync(dir, { recursive: true });
-  const base = `${dir}${map.name}_${L.name}`;
-  if (!previewOnly) writePacked(`${base}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]));
-  if (!previewOnly) writePacked(`${base}_mask.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]));
+  const base = `${dir}${map.name}_${L.name}`, at = L.k === 2 ? '@2x' : '';
+  if (!previewOnly) writePacked(`${base}${at}.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE || L.ids[i] ? [255, 255, 255] : [0, 0, 0]));
+  if (!previewOnly) writePacked(`${base}_mask${at}.png`, L.w, L.h, (i) => (L.ids[i] ? [0, 0, 0] : [255, 255, 255]));
   if (DEBUG) {
     const hue = (t) => [(t * 97) % 200 + 40, (t * 57) % 200 + 40, (t * 151) % 200 + 40];
-    writePng(`${DEBUG}/${map.name}_${L.name}_debug.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE ? [255, 255, 255] : L.ids[i] ? hue(L.ids[i]) : [0, 0, 40]), 2);
+    writePng(`${DEBUG}/${map.name}_${L.name}${at}_debug.png`, L.w, L.h, (i) => (L.pic[i] === BLUE ? [0, 0, 255] : L.pic[i] === LINE ? [255, 255, 255] : L.ids[i] ? hue(L.ids[i]) : [0, 0, 40]), 2);
   }
 }
 
-function writeTables(map, pts, LL, LS) {
+function writeTables(map, pts, LL, LS, LL2, LS2) {
   const arr = (name, rows) => `constexpr std::array<MapPoint, ${rows.length}> ${name} = {{\n${rows.map((p, i) => `    {${p[0]}, ${p[1]}},  // ${i + 1}`).join('\n')}\n}};\n`;
   const ext = (name, rows) => `constexpr std::array<ExtraFillPoint, ${rows.length}> ${name} = {{\n${rows.map((r) => `    {${r[0]}, {${r[1]}, ${r[2]}}},`).join('\n')}\n}};\n`;
   const src = `// SPDX-License-Identifier: GPL-3.0-or-later
@@ -451,18 +590,23 @@ ${arr('kLabelLarge', pts.labelLarge)}
 ${arr('kLabelSmall', pts.labelSmall)}
 ${arr('kClick', pts.click)}
 ${ext('kExtraLarge', LL.extras)}
-${ext('kExtraSmall', LS.extras)}// clang-format on
+${ext('kExtraSmall', LS.extras)}
+${ext('kExtraLarge2x', LL2.extras)}
+${ext('kExtraSmall2x', LS2.extras)}// clang-format on
 
 }  // namespace
 
 const MapPointTables& ${map.symbol}PointTables() {
-  static const MapPointTables tables{kLabelLarge, kLabelSmall, kClick, kExtraLarge, kExtraSmall};
+  static const MapPointTables tables{kLabelLarge, kLabelSmall, kClick, kExtraLarge, kExtraSmall, kExtraLarge2x, kExtraSmall2x};
   return tables;
 }
 
 }  // namespace korvane
 `;
-  writeFileSync(`${ROOT}src/core/maps/${map.name}_points.cpp`, src);
+  const file = `${ROOT}src/core/maps/${map.name}_points.cpp`;
+  writeFileSync(file, src);
+  // The line of tables is wrapped as the house style has it.
+  try { execFileSync('clang-format', ['-i', file]); } catch { console.log(`  ${map.name}: clang-format not found: run it on ${file}`); }
 }
 
 async function generate(name) {
@@ -487,23 +631,15 @@ async function generate(name) {
     for (const L of [LL, LS]) {
       rasterize(map, L, countries, proj, terrIndex);
       cleanUp(map, L, data, proj, terrIndex);
-      drawBorders(map, L);
-      // Borders the data does not know, as the checks read them: open a strait
-      // there and draw again.
-      for (let round = 0; round < 8; round++) {
-        const bad = wrongBorderPixels(L, data);
-        if (!bad.length) break;
-        for (const i of bad) for (const j of [i, i - 1, i + 1, i - L.w, i + L.w]) if (j >= 0 && j < L.w * L.h) L.ids[j] = 0;
-        drawBorders(map, L);
-      }
+      closeBorders(map, data, L);
     }
-    return { LL, LS };
+    return { LL, LS, proj };
   };
   // Room for every label: where one fits nowhere, the sheet is enlarged
   // around the place that comes closest, a little more each round.
   const room = [];
   const placesFor = new Map(Object.entries(map.roomPlacesFor || {}).map(([code, k]) => [terrIndex(/^\d+$/.test(code) ? +code : code), k]));
-  let { LL, LS } = sheets(room);
+  let { LL, LS, proj } = sheets(room);
   for (let round = 0; round < (map.roomRounds ?? 0) && !process.env.MAPGEN_QUICK; round++) {
     const lacking = lackingRoom(data, LL, LS, ink, fill, map.roomMargin ?? 0, map.roomPlaces ?? 1, placesFor);
     if (!lacking.length) break;
@@ -516,7 +652,7 @@ async function generate(name) {
       else if (lens) lens.s = Math.min(3 * sigma, lens.s + 3);
       else room.push({ t, px: at, lens: 0.3, s: sigma });
     }
-    ({ LL, LS } = sheets(room));
+    ({ LL, LS, proj } = sheets(room));
   }
   if (room.length) console.log(`  ${map.name}: enlarged for labels: ${room.map((w) => `${data[w.t].code}(${w.t}) ${w.lens.toFixed(1)}/${w.s}`).join(', ')}`);
   if (process.env.MAPGEN_QUICK) {
@@ -530,7 +666,27 @@ async function generate(name) {
   const pts = choosePoints(map, data, LL, LS, ink, fill);
   if (!pts) { for (const L of [LL, LS]) writePictures(map, L, true); return; }
   for (const L of [LL, LS]) { drawCrossings(map, data, L, terrIndex); verify(map, data, L); writePictures(map, L); }
-  writeTables(map, pts, LL, LS);
+  const started2x = Date.now();
+  const ink2 = JSON.parse(readFileSync(new URL('label-ink@2x.json', import.meta.url)))[map.name];
+  const [LL2, LS2] = [LL, LS].map((L) => {
+    let L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex);
+    // Neighbours the finer shapes leave no way over the sea (a strait
+    // closed at both ends): the 1x land and sea where they come closest,
+    // doubled, and the sheet drawn again.
+    const unjoined = drawCrossings(map, data, L2, terrIndex, true);
+    if (unjoined.length) {
+      const copies = new Map();
+      for (const [a, b] of unjoined) copyClosest(L, L2, a, b, copies);
+      L2 = doubled(map, data, L, pts, ink2, fill, countries, proj, terrIndex, copies);
+      drawCrossings(map, data, L2, terrIndex);
+    }
+    verify(map, data, L2);
+    checkLabels2x(map, data, L2, pts, ink2, fill);
+    writePictures(map, L2);
+    return L2;
+  });
+  console.log(`  ${map.name}: pictures at 2x in ${((Date.now() - started2x) / 1000).toFixed(1)} s`);
+  writeTables(map, pts, LL, LS, LL2, LS2);
 }
 
 const names = process.argv.slice(2);

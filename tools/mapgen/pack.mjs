@@ -7,14 +7,14 @@ import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { checkedFewColours, decodeRgb } from './lib/png.mjs';
 
 const ROOT = new URL('../../', import.meta.url).pathname;
-const files = ['res/background.png'];
+const files = ['res/background.png', 'res/background@2x.png'];
 for (const dir of ['res/maps', 'res/faces']) {
   for (const f of readdirSync(ROOT + dir).sort()) if (f.endsWith('.png')) files.push(`${dir}/${f}`);
 }
 for (const f of files) {
   const old = readFileSync(ROOT + f);
   const { width, height, rgb } = decodeRgb(old);
-  const packed = checkedFewColours(width, height, rgb);
+  const packed = checkedFewColours(width, height, rgb, { search: f.includes('@2x') });
   if (packed.length < old.length) writeFileSync(ROOT + f, packed);
   console.log(`${f}: ${old.length} -> ${Math.min(packed.length, old.length)} bytes`);
 }

@@ -6,10 +6,16 @@
 // korvane-render --label-ink: prints, as JSON, the pixels of every label's
 // code and widest count relative to its label point, per map and layout, in
 // the label font; the map generator fits its label points to these.
+// korvane-render --label-ink --scale 2: the same for the pictures at twice
+// the size, in the font of twice the pixel size, relative to the label point
+// doubled; the generator keeps these pixels on the territory's land at 2x.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
@@ -59,7 +65,42 @@ std::string Pixels(const std::vector<QPoint>& ink, MapPoint anchor) {
   return out + "]";
 }
 
-void PrintLabelInk() {
+// The ink of the texts at `scale` device pixels a picture pixel, the text's
+// origin at `origin` (picture pixels) times the scale, plain and underlined.
+std::vector<QPoint> ScaledInk(const std::vector<std::string>& texts, MapPoint origin,
+                              ScreenLayout layout, int scale) {
+  std::set<std::pair<int, int>> seen;
+  for (const std::string& text : texts) {
+    for (bool underline : {false, true}) {
+      const QImage s = LabelStencil(QString::fromStdString(text),
+                                    LabelFont(layout, underline, static_cast<double>(scale)));
+      for (int y = 0; y < s.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        for (int x = 0; x < s.width(); ++x) {
+          if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) seen.insert({y, x});
+        }
+      }
+    }
+  }
+  std::vector<QPoint> out;
+  out.reserve(seen.size());
+  for (const auto& [y, x] : seen) out.emplace_back(origin.x * scale + x, origin.y * scale + y);
+  return out;
+}
+
+// What WidestLabelInk gives at 1x, drawn at `scale`.
+LabelInk ScaledLabelInk(const LabelContext& ctx, int territory, std::string_view code, int scale) {
+  if (scale == 1) return WidestLabelInk(ctx, territory, code);
+  const LabelPositions pos = LabelPlacement(ctx, territory);
+  std::vector<std::string> counts{LabelCountText(ctx, 100)};
+  for (int d = 1; d <= 9; ++d) counts.push_back(LabelCountText(ctx, 111 * d));
+  LabelInk ink;
+  ink.count = ScaledInk(counts, pos.count, ctx.layout, scale);
+  if (pos.drawCode) ink.code = ScaledInk({LabelCodeText(ctx, code)}, pos.code, ctx.layout, scale);
+  return ink;
+}
+
+void PrintLabelInk(int scale) {
   const std::pair<MapId, const char*> maps[] = {
       {MapId::World, "world"}, {MapId::Europe, "europe"}, {MapId::World2, "world2"}};
   std::string out = "{";
@@ -73,9 +114,10 @@ void PrintLabelInk() {
       std::string count, codes;
       for (int t = 1; t <= def.numbers.territoryCount; ++t) {
         const auto i = static_cast<std::size_t>(t - 1);
-        const MapPoint anchor =
+        MapPoint anchor =
             ScaleForLayout(large ? tables.labelLarge[i] : tables.labelSmall[i], layout);
-        const LabelInk ink = WidestLabelInk(ctx, t, def.territories[i].code);
+        anchor = {anchor.x * scale, anchor.y * scale};
+        const LabelInk ink = ScaledLabelInk(ctx, t, def.territories[i].code, scale);
         if (t == 1) count = Pixels(ink.count, anchor);
         codes += (t > 1 ? ",\n    " : "") + Pixels(ink.code, anchor);
       }
@@ -91,12 +133,18 @@ void PrintLabelInk() {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc == 2 && std::string(argv[1]) == "--label-ink") {
-    PrintLabelInk();
+  if (argc >= 2 && std::string(argv[1]) == "--label-ink") {
+    const bool scaled = argc == 4 && std::string(argv[2]) == "--scale";
+    const int scale = scaled ? std::atoi(argv[3]) : 1;
+    if ((argc != 2 && !scaled) || (scale != 1 && scale != 2)) {
+      std::fprintf(stderr, "usage: korvane-render --label-ink [--scale 1|2]\n");
+      return 2;
+    }
+    PrintLabelInk(scale);
     return 0;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: korvane-render OUTDIR | --label-ink\n");
+    std::fprintf(stderr, "usage: korvane-render OUTDIR | --label-ink [--scale 1|2]\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures and the point tables must fit each other and the map data.
+// The pictures and the point tables must fit each other and the map data,
+// the pictures at twice the size as well as the 1x ones.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,13 +18,15 @@ namespace {
 struct ArtCase {
   MapId map;
   ScreenLayout layout;
+  int scale = 1;  // 2: the pictures at twice the size, with their own extra fill points
 };
 
 std::string Name(const ::testing::TestParamInfo<ArtCase>& info) {
   const char* m = info.param.map == MapId::World    ? "World"
                   : info.param.map == MapId::Europe ? "Europe"
                                                     : "World2";
-  return std::string(m) + (info.param.layout == ScreenLayout::Large ? "Large" : "Small");
+  return std::string(m) + (info.param.layout == ScreenLayout::Large ? "Large" : "Small") +
+         (info.param.scale == 2 ? "At2x" : "");
 }
 
 class Artwork : public ::testing::TestWithParam<ArtCase> {
@@ -31,22 +34,24 @@ class Artwork : public ::testing::TestWithParam<ArtCase> {
   void SetUp() override {
     if (PointTablesFor(GetParam().map).click.empty()) GTEST_SKIP() << "no artwork for this map";
     ctx = {GetParam().map, GetParam().layout, false};
+    scale = GetParam().scale;
     n = MapDefinitionFor(ctx.map).numbers.territoryCount;
-    picture = LoadMapPicture(ctx.map, ctx.layout, false);
-    mask = LoadMapPicture(ctx.map, ctx.layout, true);
+    picture = LoadMapPictureAt(ctx.map, ctx.layout, false, scale);
+    mask = LoadMapPictureAt(ctx.map, ctx.layout, true, scale);
     ASSERT_FALSE(picture.isNull());
     ASSERT_EQ(picture.size(), mask.size());
   }
   bool Land(int x, int y) const { return (mask.pixel(x, y) & 0xFFFFFF) == 0; }
-  std::vector<MapPoint> FillPoints(int t) const { return FillPointsOf(ctx, t); }
+  std::vector<MapPoint> FillPoints(int t) const { return FillPointsOf(ctx, t, scale); }
   // Every territory filled in its own colour.
-  QImage FilledAll() const { return FillEveryTerritory(ctx, n, picture); }
+  QImage FilledAll() const { return FillEveryTerritory(ctx, n, picture, scale); }
   std::map<QRgb, int> ColourToTerritory() const {
     std::map<QRgb, int> m;
     for (int t = 1; t <= n; ++t) m[TerritoryColour(t)] = t;
     return m;
   }
   LabelContext ctx;
+  int scale = 1;
   int n = 0;
   QImage picture, mask;
 };
@@ -56,7 +61,7 @@ TEST_P(Artwork, PicturesHaveTheSizeOfTheLayout) {
   const QSize want = ctx.map == MapId::Europe && large ? QSize(953, 631)
                      : large                           ? QSize(954, 632)
                                                        : QSize(668, 451);
-  EXPECT_EQ(picture.size(), want);
+  EXPECT_EQ(picture.size(), want * scale);
 }
 
 TEST_P(Artwork, FillPointsLieOnLandInsideTheirTerritory) {
@@ -181,8 +186,46 @@ TEST_P(Artwork, EveryTerritoryHoldsItsLabel) {
     for (MapPoint p : FillPoints(t))
       area += f.Fill(img, p.x, p.y, kBorderColour, TerritoryColour(t));
     // A code or count of three small digits with its line.
-    const int label = ctx.layout == ScreenLayout::Large ? 18 * 10 : 15 * 9;
+    const int label = (ctx.layout == ScreenLayout::Large ? 18 * 10 : 15 * 9) * scale * scale;
     EXPECT_GE(area, label) << "territory " << t;
+  }
+}
+
+// The faces and the sea at twice the size: each twice its 1x picture, and
+// the faces keep the scheme the drawing relies on, (map AND mask) XOR face:
+// outside the mask's circle a face is black, so the map shows through.
+TEST(SmallArtworkAt2x, TwiceTheSizeAndTheFacesFitTheirMask) {
+  const char* names[] = {"background",  "faces/face1", "faces/face2", "faces/face3",
+                         "faces/face4", "faces/face5", "faces/mask",  "faces/ring"};
+  for (const char* name : names) {
+    const QImage one(QStringLiteral(":/%1.png").arg(QLatin1String(name)));
+    const QImage two(QStringLiteral(":/%1@2x.png").arg(QLatin1String(name)));
+    ASSERT_FALSE(two.isNull()) << name;
+    EXPECT_EQ(two.size(), one.size() * 2) << name;
+  }
+  const QImage mask =
+      QImage(QStringLiteral(":/faces/mask@2x.png")).convertToFormat(QImage::Format_RGB32);
+  int inside = 0;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      const QRgb m = mask.pixel(x, y) & 0xFFFFFFu;
+      ASSERT_TRUE(m == 0 || m == 0xFFFFFFu) << "mask at " << x << "," << y;
+      inside += m == 0;
+    }
+  }
+  // A circle of radius about 14.6 of the 30 pixels.
+  EXPECT_GT(inside, 600);
+  EXPECT_LT(inside, 720);
+  for (const char* name : {"face1", "face2", "face3", "face4", "face5", "ring"}) {
+    const QImage face = QImage(QStringLiteral(":/faces/%1@2x.png").arg(QLatin1String(name)))
+                            .convertToFormat(QImage::Format_RGB32);
+    int outsideNotBlack = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+      for (int x = 0; x < mask.width(); ++x) {
+        if ((mask.pixel(x, y) & 0xFFFFFFu) && (face.pixel(x, y) & 0xFFFFFFu)) ++outsideNotBlack;
+      }
+    }
+    EXPECT_EQ(outsideNotBlack, 0) << name;
   }
 }
 
@@ -192,7 +235,13 @@ INSTANTIATE_TEST_SUITE_P(Maps, Artwork,
                                            ArtCase{MapId::Europe, ScreenLayout::Large},
                                            ArtCase{MapId::Europe, ScreenLayout::Small},
                                            ArtCase{MapId::World2, ScreenLayout::Large},
-                                           ArtCase{MapId::World2, ScreenLayout::Small}),
+                                           ArtCase{MapId::World2, ScreenLayout::Small},
+                                           ArtCase{MapId::World, ScreenLayout::Large, 2},
+                                           ArtCase{MapId::World, ScreenLayout::Small, 2},
+                                           ArtCase{MapId::Europe, ScreenLayout::Large, 2},
+                                           ArtCase{MapId::Europe, ScreenLayout::Small, 2},
+                                           ArtCase{MapId::World2, ScreenLayout::Large, 2},
+                                           ArtCase{MapId::World2, ScreenLayout::Small, 2}),
                          Name);
 
 }  // namespace

@@ -34,7 +34,11 @@ function chunk(type, data) {
 }
 
 // rgb: w*h*3 bytes, row by row. Throws when there are more than 256 colours.
-export function encodeFewColours(w, h, rgb) {
+// search: also each of the other four row filters, and the palette in
+// colour order, keeping the smallest file; a grainy sheet of many shades
+// packs a fifth smaller so. Off, the bytes are the ones the 1x pictures
+// have always had, which stay as they are.
+export function encodeFewColours(w, h, rgb, { search = false } = {}) {
   const index = new Map();
   const palette = [];
   const pixels = new Uint8Array(w * h);
@@ -51,23 +55,44 @@ export function encodeFewColours(w, h, rgb) {
   }
   // Black and white only: 1-bit grey, black 0 and white 1.
   const mono = palette.every((c) => c === 0 || c === 0xffffff);
-  let depth = palette.length <= 2 ? 1 : palette.length <= 4 ? 2 : palette.length <= 16 ? 4 : 8;
-  let colourType = 3;
-  if (mono) {
-    depth = 1;
-    colourType = 0;
-    for (let i = 0; i < pixels.length; i++) pixels[i] = palette[pixels[i]] ? 1 : 0;
+  if (mono) for (let i = 0; i < pixels.length; i++) pixels[i] = palette[pixels[i]] ? 1 : 0;
+  let best = encodeIndexed(w, h, palette, pixels, mono, [0]);
+  if (!search) return best;
+  const tries = [[palette, pixels, [1, 2, 3, 4]]];
+  if (!mono) {
+    const blue = (c) => c & 0xff, green = (c) => (c >> 8) & 0xff, red = (c) => c >> 16;
+    const order = palette.map((c, k) => k).sort((p, q) => blue(palette[p]) - blue(palette[q]) || green(palette[p]) - green(palette[q]) || red(palette[p]) - red(palette[q]));
+    const to = new Uint8Array(palette.length);
+    order.forEach((k, n) => { to[k] = n; });
+    tries.push([order.map((k) => palette[k]), pixels.map((k) => to[k]), [0, 1, 2, 3, 4]]);
   }
+  for (const [pal, px, filters] of tries) {
+    const bytes = encodeIndexed(w, h, pal, px, mono, filters);
+    if (bytes.length < best.length) best = bytes;
+  }
+  return best;
+}
+
+// The PNG of palette indices (or 1-bit grey), the smallest of the row
+// filters given.
+function encodeIndexed(w, h, palette, pixels, mono, filters) {
+  const depth = mono ? 1 : palette.length <= 2 ? 1 : palette.length <= 4 ? 2 : palette.length <= 16 ? 4 : 8;
+  const colourType = mono ? 0 : 3;
   const perByte = 8 / depth;
   const stride = Math.ceil(w / perByte);
   const raw = Buffer.alloc((stride + 1) * h);
   for (let y = 0; y < h; y++) {
     const row = y * (stride + 1);
-    raw[row] = 0;  // filter: none, as is best for palette pictures
+    raw[row] = 0;  // filter: none, as is best for most palette pictures
     for (let x = 0; x < w; x++) {
       const shift = 8 - depth * (1 + (x % perByte));
       raw[row + 1 + Math.floor(x / perByte)] |= pixels[y * w + x] << shift;
     }
+  }
+  let idat = null;
+  for (const filter of filters) {
+    const packed = deflateSync(filter ? filtered(raw, stride, h, filter) : raw, { level: 9 });
+    if (!idat || packed.length < idat.length) idat = packed;
   }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(w, 0);
@@ -84,8 +109,31 @@ export function encodeFewColours(w, h, rgb) {
     });
     parts.push(chunk('PLTE', plte));
   }
-  parts.push(chunk('IDAT', deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0)));
+  parts.push(chunk('IDAT', idat), chunk('IEND', Buffer.alloc(0)));
   return Buffer.concat(parts);
+}
+
+// Unfiltered rows (each led by its filter byte) under one PNG row filter,
+// one byte a pixel as the format counts for palettes.
+function filtered(raw, stride, h, filter) {
+  const out = Buffer.alloc(raw.length);
+  for (let y = 0; y < h; y++) {
+    const row = y * (stride + 1), up = row - stride - 1;
+    out[row] = filter;
+    for (let x = 1; x <= stride; x++) {
+      const v = raw[row + x], a = x > 1 ? raw[row + x - 1] : 0, b = y ? raw[up + x] : 0, c = y && x > 1 ? raw[up + x - 1] : 0;
+      let pred = 0;
+      if (filter === 1) pred = a;
+      else if (filter === 2) pred = b;
+      else if (filter === 3) pred = (a + b) >> 1;
+      else {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        pred = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[row + x] = (v - pred) & 0xff;
+    }
+  }
+  return out;
 }
 
 // The pixels of any PNG as w*h*3 RGB bytes.
@@ -102,8 +150,8 @@ export function decodeRgb(bytes) {
 
 // Encodes, then reads the file back: a picture whose pixels would change is
 // never written.
-export function checkedFewColours(w, h, rgb) {
-  const bytes = encodeFewColours(w, h, rgb);
+export function checkedFewColours(w, h, rgb, opts) {
+  const bytes = encodeFewColours(w, h, rgb, opts);
   const back = decodeRgb(bytes);
   if (back.width !== w || back.height !== h || Buffer.compare(back.rgb, Buffer.from(rgb)) !== 0) {
     throw new Error('the packed picture reads back different pixels');
