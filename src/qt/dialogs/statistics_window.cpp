@@ -357,7 +357,10 @@ void StatisticsWindow::ShowEventHover(const QPointF& at, bool entered) {
 }
 
 QPixmap StatisticsWindow::Picture() const {
-  return const_cast<StatisticsWindow*>(this)->grab();
+  // The chart of the tab shown, at the screen's pixel ratio; the table and
+  // the buttons are no part of it.
+  const int shown = std::clamp(tabs_->currentIndex(), 0, kViews - 1);
+  return views_[static_cast<std::size_t>(shown)].chartView->grab();
 }
 
 bool StatisticsWindow::SavePicture(const QString& path) const {

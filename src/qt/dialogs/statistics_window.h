@@ -44,7 +44,7 @@ class StatisticsWindow final : public QWidget {
   // Catches up with the history: appends the points shown since the last
   // call, or draws again after a new game or a thinning.
   void Refresh();
-  // The picture of the window, as Save picture writes it and Copy copies it.
+  // The chart shown, as Save picture writes it and Copy copies it.
   QPixmap Picture() const;
   bool SavePicture(const QString& path) const;
 
