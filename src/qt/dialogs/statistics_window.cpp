@@ -368,6 +368,9 @@ bool StatisticsWindow::SavePicture(const QString& path) const {
 }
 
 void StatisticsWindow::AskSavePicture() {
+  // The games folder is made when the first game is saved; a picture may
+  // come first, and a dialog told of a folder not there opens elsewhere.
+  if (!pictureFolder_.isEmpty()) QDir().mkpath(pictureFolder_);
   const QString start = QDir(pictureFolder_).filePath("statistics.png");
   QString path = QFileDialog::getSaveFileName(this, "Save picture", start, "PNG pictures (*.png)");
   if (path.isEmpty()) return;

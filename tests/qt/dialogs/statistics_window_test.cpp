@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 
 #include "core/game.h"
 #include "core/window_model/statistics_view.h"
+#include "qt/modal_answer.h"
 
 namespace korvane::dialogs {
 namespace {
@@ -225,6 +229,34 @@ TEST_F(StatisticsWindowTest, SavePictureWritesThePngOfTheChartShownAndCopyCopies
         << "view " << v;
   }
   EXPECT_NE(pictures[0], pictures[1]) << "each tab its own chart";
+}
+
+// Save picture opens the standard file dialog in the games folder, made if
+// no game was saved yet, and writes the chart where the player chose.
+TEST_F(StatisticsWindowTest, SavePictureAsksInTheGamesFolderEvenBeforeItIsMade) {
+  Play(6, 1);
+  StatisticsWindow w(game, nullptr);
+  w.resize(700, 520);
+  w.Refresh();
+  QTemporaryDir home;
+  const QString folder = QDir(home.path()).filePath("Documents/Korvane");
+  w.SetPictureFolder(folder);
+  const QString chosen = QDir(home.path()).filePath("course");  // the .png is added
+  testing::ModalAnswers answers;
+  answers.Then([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->directory().absolutePath().toStdString(), folder.toStdString());
+    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName().toStdString(),
+              "statistics.png");
+    files->selectFile(chosen);
+    dialog->accept();  // the file dialog's own accept, as Save
+  });
+  w.saveButton()->click();
+  const QImage picture(chosen + ".png", "PNG");
+  ASSERT_FALSE(picture.isNull());
+  QWidget* view = w.tabs()->currentWidget();
+  EXPECT_EQ(picture.size(), view->size() * view->devicePixelRatio());
 }
 
 }  // namespace
