@@ -63,10 +63,11 @@ void LanConversation::CourseTurnShown(int player, bool caughtUp) {
     course_.open = true;
     return;
   }
-  if (caughtUp) course_.territories = s.territories;
-  // A turn passes to the next player still on the board; any other player
-  // named (the host's list redrawn ahead of its replay) ends no turn.
+  // A turn passes to the next player still on the board. The player shown
+  // already (the host's list redrawn after a change of look) ends no turn,
+  // nor does any other.
   if (player == course_.player || player != CourseNextPlayer()) return;
+  if (caughtUp) course_.territories = s.territories;
   if (course_.open) CourseRecord(caughtUp, 0, 0);
   course_.player = player;
   course_.open = true;
