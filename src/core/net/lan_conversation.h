@@ -15,6 +15,8 @@
 #include "core/net/stream_reassembler.h"
 #include "core/platform/lan_playback.h"
 #include "core/platform/lan_transport.h"
+#include "core/state/game_state.h"
+#include "core/state/table.h"
 
 namespace korvane {
 
@@ -184,6 +186,17 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // Mirroring.
   void FlushDrawn();
 
+  // The joiner's course of the game, from what its own board shows.
+  void CourseBegins();
+  // The board shows `player` to play; `caughtUp`: the host's replay has
+  // played out, so the snapshot just loaded is the board.
+  void CourseTurnShown(int player, bool caughtUp);
+  void CourseTerritoryShown(int territory, const TerritoryState& shown);
+  void CourseOwnTurnEnded();
+  void CourseGameWon();
+  void CourseRecord(bool caughtUp, std::int32_t shownAt, std::int32_t played);
+  int CourseNextPlayer() const;
+
   Game& game_;
   LanTransport& transport_;
   int port_;
@@ -213,6 +226,18 @@ class LanConversation final : public LanPlayback, public LanEvents {
   // rule is done: halfway through (a conquest before the move in) the board
   // would not pass the receiver's checks.
   std::vector<std::pair<int, bool>> drawn_;
+  // A joiner records the course of the game itself, at the turn ends its
+  // board shows. Its snapshots carry the host's state, which runs ahead of
+  // the board while the host's replay plays, so the board is kept here as
+  // the replay and the live moves drew it.
+  struct ShownCourse {
+    Table<TerritoryState, kMaxTerritories> territories;
+    Table<std::int32_t, kMaxPlayers> cards;  // in hand, as of the player's last turn shown
+    Table<std::int32_t, kMaxPlayers> turns;  // turns shown to have ended
+    int player = 0;                          // whose turn the board shows; 0 before the first
+    bool open = false;                       // that turn's end is still to be recorded
+  };
+  ShownCourse course_;
 };
 
 }  // namespace korvane

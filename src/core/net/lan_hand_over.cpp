@@ -153,6 +153,7 @@ void LanConversation::TurnEnded(Game&) {
   if (IsHost()) {
     HandTurnOn();
   } else {
+    CourseOwnTurnEnded();
     SendAcknowledged(1, MsgCode::TurnDone);
   }
 }

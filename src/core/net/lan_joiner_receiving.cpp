@@ -126,6 +126,7 @@ void LanConversation::JoinerActs(std::int32_t code, const DecodedSnapshot& peek,
       break;
     case MsgCode::GameWon:
       GameWon();
+      CourseGameWon();
       break;
     case MsgCode::OtherJoinerQuit:
       JoinerOnOtherJoinerQuit(current);
@@ -181,7 +182,7 @@ void LanConversation::JoinerOnGameStart(const DecodedSnapshot& peek, std::string
   }
   started_ = true;
   // The host's deal starts the course of this game here too.
-  game_.history.Reset(s, 1);
+  CourseBegins();
   for (int t = 1; t <= s.territoryCount; ++t) DrawTerritory(game_, t, false);
   game_.UI().RepaintStatusPanel();
   ShowStatus(s.playerNames[1] + lan_text::kPlacing);
@@ -191,6 +192,8 @@ void LanConversation::JoinerOnTerritoryChanged() {
   const int territory = received_.subjectTerritory;
   if (territory >= 1 && territory <= game_.state.territoryCount) {
     DrawTerritory(game_, territory, received_.drawMarked);
+    // A human's move, drawn as it is made: the snapshot holds it.
+    CourseTerritoryShown(territory, game_.state.territories[territory]);
   }
 }
 
@@ -206,6 +209,7 @@ void LanConversation::JoinerOnTurnBegins(std::int32_t key) {
   // A turn handed over answers any wait for the end of the last one.
   pending_ = {};
   ClearMarksAndRedraw();
+  CourseTurnShown(game_.state.ownSeat, true);
   SendToHost(MsgCode::TurnBeginsAck);
   game_.state.humanTurnStarted = false;
 }
@@ -226,6 +230,8 @@ void LanConversation::JoinerOnComputerPlacement(bool shown) {
 void LanConversation::JoinerOnOthersTurn() {
   const GameState& s = game_.state;
   ClearMarksAndRedraw();
+  // Sent once the host's replay has played out.
+  CourseTurnShown(s.currentPlayer, true);
   ShowStatus(s.playerNames[s.currentPlayer] + lan_text::kToPlay);
 }
 
@@ -239,6 +245,9 @@ void LanConversation::JoinerOnCurrentPlayerShown(int current) {
   GameState& s = game_.state;
   game_.UI().RepaintStatusPanel();
   ShowStatus(s.playerNames[s.currentPlayer] + lan_text::kToPlay);
+  // The host stops running turns at a human's: the replay of the turns
+  // before has played out when that human is shown.
+  CourseTurnShown(s.currentPlayer, s.currentPlayer <= registeredPlayers_);
   s.currentPlayer = current;
 }
 
@@ -248,6 +257,7 @@ void LanConversation::JoinerOnTerritoryReplayed() {
   if (replayed.subjectTerritory >= 1 && replayed.subjectTerritory <= s.territoryCount) {
     s.displayTable[replayed.subjectTerritory] = {replayed.shownOwner, replayed.shownArmies};
     DrawTerritoryOpenly(game_, replayed.subjectTerritory, replayed.shownHighlight);
+    CourseTerritoryShown(replayed.subjectTerritory, s.displayTable[replayed.subjectTerritory]);
   }
 }
 

@@ -63,7 +63,18 @@ void GameHistory::Reset(const GameState& s, std::int32_t firstRound) {
   ++layout_;
 }
 
+BoardAtTurnEnd BoardNow(const GameState& s) {
+  BoardAtTurnEnd board{BoardValues(s), {}};
+  for (int p = 1; p <= kMaxPlayers; ++p) board.continentsHeld[p] = HeldMask(s, p);
+  return board;
+}
+
 void GameHistory::RecordTurnEnd(const GameState& s, int player, std::int32_t shownAt,
+                                std::int32_t played) {
+  RecordTurnEnd(BoardNow(s), player, shownAt, played);
+}
+
+void GameHistory::RecordTurnEnd(const BoardAtTurnEnd& board, int player, std::int32_t shownAt,
                                 std::int32_t played) {
   if (player < 1 || player > kMaxPlayers) return;
   // The order wrapped round: a new pass over the players began.
@@ -73,9 +84,9 @@ void GameHistory::RecordTurnEnd(const GameState& s, int player, std::int32_t sho
   w.point.turn = ++turn_;
   w.point.round = round_;
   w.point.player = player;
-  w.point.players = BoardValues(s);
+  w.point.players = board.values;
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    const std::uint32_t now = HeldMask(s, p);
+    const std::uint32_t now = board.continentsHeld[p];
     const std::uint32_t before = continentsHeld_[p];
     continentsHeld_[p] = now;
     const std::uint32_t changed = now ^ before;
@@ -90,7 +101,9 @@ void GameHistory::RecordTurnEnd(const GameState& s, int player, std::int32_t sho
       }
     }
   }
-  if (shownAt <= played) {
+  // Behind a turn still waiting, even one shown at once waits: the points
+  // keep the order of the turns.
+  if (shownAt <= played && waiting_.empty()) {
     Show(std::move(w));
   } else {
     waiting_.push_back(std::move(w));

@@ -30,6 +30,14 @@ struct HistoryPoint {
   std::int32_t round = 0;   // the pass over the players the turn belonged to, from 1
   std::int32_t player = 0;  // whose turn ended
   Table<HistoryValues, kMaxPlayers> players;
+  friend constexpr bool operator==(const HistoryPoint&, const HistoryPoint&) = default;
+};
+
+// The board at a turn's end as one machine shows it: every player's values
+// and the continents each holds whole, a bit per continent.
+struct BoardAtTurnEnd {
+  Table<HistoryValues, kMaxPlayers> values;
+  Table<std::uint32_t, kMaxPlayers> continentsHeld;
 };
 
 enum class ContinentChange : std::int32_t { Gained, Broken };
@@ -57,6 +65,10 @@ class GameHistory {
   // The turn of `player` has ended. It is shown once the playback has
   // played `shownAt` entries; `played` is how many it has played now.
   void RecordTurnEnd(const GameState& state, int player, std::int32_t shownAt, std::int32_t played);
+  // The same from a board taken elsewhere than the state: a LAN joiner's
+  // state runs ahead of what its board shows.
+  void RecordTurnEnd(const BoardAtTurnEnd& board, int player, std::int32_t shownAt,
+                     std::int32_t played);
   // The playback has played `played` entries of its queue.
   void PlaybackReached(std::int32_t played);
   // The playback queue has played out: whatever waits is shown.
@@ -95,5 +107,7 @@ class GameHistory {
 // The values of every player as the board holds them now: territories and
 // armies counted from the territories, cards and continents from the slots.
 Table<HistoryValues, kMaxPlayers> BoardValues(const GameState& state);
+// BoardValues with the continents held.
+BoardAtTurnEnd BoardNow(const GameState& state);
 
 }  // namespace korvane

@@ -357,7 +357,10 @@ void StatisticsWindow::ShowEventHover(const QPointF& at, bool entered) {
 }
 
 QPixmap StatisticsWindow::Picture() const {
-  return const_cast<StatisticsWindow*>(this)->grab();
+  // The chart of the tab shown, at the screen's pixel ratio; the table and
+  // the buttons are no part of it.
+  const int shown = std::clamp(tabs_->currentIndex(), 0, kViews - 1);
+  return views_[static_cast<std::size_t>(shown)].chartView->grab();
 }
 
 bool StatisticsWindow::SavePicture(const QString& path) const {
@@ -365,6 +368,9 @@ bool StatisticsWindow::SavePicture(const QString& path) const {
 }
 
 void StatisticsWindow::AskSavePicture() {
+  // The games folder is made when the first game is saved; a picture may
+  // come first, and a dialog told of a folder not there opens elsewhere.
+  if (!pictureFolder_.isEmpty()) QDir().mkpath(pictureFolder_);
   const QString start = QDir(pictureFolder_).filePath("statistics.png");
   QString path = QFileDialog::getSaveFileName(this, "Save picture", start, "PNG pictures (*.png)");
   if (path.isEmpty()) return;

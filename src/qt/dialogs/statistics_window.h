@@ -42,7 +42,7 @@ class StatisticsWindow final : public StatisticsPane {
   // Appends the points shown since the last call, or draws again after a
   // new game or a thinning.
   void Refresh() override;
-  // The picture of the window, as Save picture writes it and Copy copies it.
+  // The chart shown, as Save picture writes it and Copy copies it.
   QPixmap Picture() const;
   bool SavePicture(const QString& path) const;
 

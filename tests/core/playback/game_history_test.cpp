@@ -139,6 +139,23 @@ TEST(GameHistory, ATurnWaitsUntilItsLastEntryIsShown) {
   EXPECT_EQ(history.points().back().round, 2);
 }
 
+// A turn shown at once behind one still waiting waits too: the points keep
+// the order of the turns (a queue cut short, or a board taken elsewhere).
+TEST(GameHistory, ATurnShownAtOnceWaitsBehindAnEarlierOne) {
+  GameState s;
+  s.playerCount = 3;
+  GameHistory history;
+  history.Reset(s, 1);
+  history.RecordTurnEnd(s, 1, 5, 0);
+  history.RecordTurnEnd(BoardNow(s), 2, 0, 0);
+  EXPECT_TRUE(history.points().empty());
+  history.PlaybackReached(5);
+  ASSERT_EQ(history.points().size(), 2u);
+  EXPECT_EQ(history.points()[0].player, 1);
+  EXPECT_EQ(history.points()[1].player, 2);
+  EXPECT_EQ(history.points()[1].turn, 2);
+}
+
 // New Game empties the history when it deals, not before: a New Game left
 // at its first dialog keeps the last game's course on show.
 TEST(GameHistory, NewGameEmptiesItWhenItDeals) {

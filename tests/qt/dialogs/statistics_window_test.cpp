@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPushButton>
@@ -20,6 +25,7 @@
 
 #include "core/game.h"
 #include "core/window_model/statistics_view.h"
+#include "qt/modal_answer.h"
 
 namespace korvane::dialogs {
 namespace {
@@ -193,21 +199,64 @@ TEST_F(StatisticsWindowTest, AHoverOverALineTellsTheTurnAndTheValues) {
   EXPECT_EQ(tip.toStdString(), PointSummary(s, game.history, 3));
 }
 
-TEST_F(StatisticsWindowTest, SavePictureWritesAPngOfTheWindowsSizeAndCopyCopiesIt) {
+// The picture is the chart of the tab shown, at its view's size (offscreen
+// the pixel ratio is 1), never the table below it.
+TEST_F(StatisticsWindowTest, SavePictureWritesThePngOfTheChartShownAndCopyCopiesIt) {
   Play(6, 1);
   StatisticsWindow w(game, nullptr);
   w.resize(700, 520);
   w.Refresh();
   QTemporaryDir folder;
-  const QString path = folder.filePath("course.png");
-  ASSERT_TRUE(w.SavePicture(path));
-  QImageReader reader(path);
-  EXPECT_EQ(reader.format(), "png");
-  const QImage picture = reader.read();
-  EXPECT_EQ(picture.size(), w.size() * w.devicePixelRatio());
+  std::array<QImage, StatisticsWindow::kViews> pictures;
+  for (int v = 0; v < StatisticsWindow::kViews; ++v) {
+    w.tabs()->setCurrentIndex(v);
+    QWidget* view = w.tabs()->widget(v);
+    const QString path = folder.filePath(QString("course%1.png").arg(v));
+    ASSERT_TRUE(w.SavePicture(path));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "png");
+    pictures[static_cast<std::size_t>(v)] = reader.read();
+    const QImage& picture = pictures[static_cast<std::size_t>(v)];
+    EXPECT_EQ(picture.size(), view->size() * view->devicePixelRatio()) << "view " << v;
+    EXPECT_LT(picture.height(), w.height() * w.devicePixelRatio()) << "the table is left out";
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+              view->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "view " << v;
 
-  w.copyButton()->click();  // Copy: the same picture on the clipboard
-  EXPECT_EQ(QApplication::clipboard()->image().size(), picture.size());
+    w.copyButton()->click();  // Copy: the same picture on the clipboard
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              picture.convertToFormat(QImage::Format_RGB32))
+        << "view " << v;
+  }
+  EXPECT_NE(pictures[0], pictures[1]) << "each tab its own chart";
+}
+
+// Save picture opens the standard file dialog in the games folder, made if
+// no game was saved yet, and writes the chart where the player chose.
+TEST_F(StatisticsWindowTest, SavePictureAsksInTheGamesFolderEvenBeforeItIsMade) {
+  Play(6, 1);
+  StatisticsWindow w(game, nullptr);
+  w.resize(700, 520);
+  w.Refresh();
+  QTemporaryDir home;
+  const QString folder = QDir(home.path()).filePath("Documents/Korvane");
+  w.SetPictureFolder(folder);
+  const QString chosen = QDir(home.path()).filePath("course");  // the .png is added
+  testing::ModalAnswers answers;
+  answers.Then([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->directory().absolutePath().toStdString(), folder.toStdString());
+    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName().toStdString(),
+              "statistics.png");
+    files->selectFile(chosen);
+    dialog->accept();  // the file dialog's own accept, as Save
+  });
+  w.saveButton()->click();
+  const QImage picture(chosen + ".png", "PNG");
+  ASSERT_FALSE(picture.isNull());
+  QWidget* view = w.tabs()->currentWidget();
+  EXPECT_EQ(picture.size(), view->size() * view->devicePixelRatio());
 }
 
 }  // namespace

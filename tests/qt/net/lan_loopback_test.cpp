@@ -179,6 +179,23 @@ TEST(LanLoopback, AWholeGameThroughAChoppingProxy) {
     EXPECT_TRUE(BoardOf(m->game) == board);
     for (const std::string& text : m->ui.statusTexts) EXPECT_NE(text, "socket receive ERROR");
   }
+  // Each joiner drew the chart's lines itself, turn for turn the host's.
+  const GameHistory& course = h.game.history;
+  ASSERT_FALSE(course.points().empty());
+  for (std::size_t j = 1; j < machines.size(); ++j) {
+    const GameHistory& joiner = machines[j]->game.history;
+    ASSERT_EQ(joiner.points().size(), course.points().size()) << "joiner " << j;
+    for (std::size_t i = 0; i < course.points().size(); ++i) {
+      const HistoryPoint& want = course.points()[i];
+      const HistoryPoint& got = joiner.points()[i];
+      ASSERT_EQ(got.player, want.player) << "turn " << want.turn;
+      for (int p = 1; p <= kMaxPlayers; ++p) {
+        ASSERT_EQ(got.players[p].territories, want.players[p].territories) << "turn " << want.turn;
+        ASSERT_EQ(got.players[p].armies, want.players[p].armies) << "turn " << want.turn;
+      }
+    }
+    EXPECT_EQ(joiner.events(), course.events()) << "joiner " << j;
+  }
 }
 
 // Runs the event loop for about `ms` milliseconds.
