@@ -16,6 +16,7 @@
 #include "core/rules/cards.h"
 #include "core/state/game_state.h"
 #include "core/window_model/card_views.h"
+#include "picture_checks.h"
 #include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/card_icons.h"
 #include "qt/dialogs/card_trade_dialog.h"
@@ -41,34 +42,6 @@ QImage PartOf(QWidget& widget, QRect part, qreal ratio) {
   QImage cut = whole.copy(QRect(at, (QSizeF(part.size()) * ratio).toSize()));
   cut.setDevicePixelRatio(ratio);
   return cut;
-}
-
-// Pixels within a small distance of the outline colour.
-int InkOf(const QImage& img, QColor outline) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y) {
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c = img.pixelColor(x, y);
-      if (c.alpha() > 200 && std::abs(c.red() - outline.red()) +
-                                     std::abs(c.green() - outline.green()) +
-                                     std::abs(c.blue() - outline.blue()) <
-                                 40)
-        ++n;
-    }
-  }
-  return n;
-}
-
-// A point-doubled picture is made of uniform 2 x 2 blocks.
-int MixedBlocksOf(const QImage& img) {
-  int n = 0;
-  for (int y = 0; y + 1 < img.height(); y += 2) {
-    for (int x = 0; x + 1 < img.width(); x += 2) {
-      const QRgb c = img.pixel(x, y);
-      if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c) ++n;
-    }
-  }
-  return n;
 }
 
 struct Part {
@@ -157,13 +130,7 @@ TEST(SharpPictures, DrawnAtTheDevicePixelRatioWithOneDevicePixelOutlines) {
     EXPECT_EQ(part.paint(1), once);
     // Drawn afresh at 2, not the 1x picture blown up.
     EXPECT_GT(MixedBlocksOf(twice), 0);
-    // The outline twice as long but no wider: a doubled one has four times
-    // the pixels.
-    if (!part.outline.isValid()) continue;
-    const int ink1 = InkOf(once, part.outline), ink2 = InkOf(twice, part.outline);
-    EXPECT_GT(ink1, 0);
-    EXPECT_GE(ink2, 3 * ink1 / 2) << ink1 << " " << ink2;
-    EXPECT_LT(ink2, 3 * ink1) << ink1 << " " << ink2;
+    if (part.outline.isValid()) ExpectOneDevicePixelOutline(once, twice, part.outline);
   }
 }
 
