@@ -21,10 +21,13 @@ QPen OutlinePen(const QPainter& painter, const QColor& colour) {
 
 void OntoDevicePixelCentres(QPainter& painter) {
   const qreal ratio = DeviceRatioOf(painter);
-  // Logical 0.5 lands on device ratio / 2, inside the device pixel
-  // floor(ratio / 2), whose centre is half a pixel further on.
-  const qreal shift = std::floor(ratio / 2) + 0.5 - ratio / 2;
-  if (shift != 0.0) painter.translate(shift / ratio, shift / ratio);
+  if (ratio == 1.0) return;
+  // Where logical (0.5, 0.5) falls on the device, and the centre of the
+  // device pixel it falls in: the picture moves by the difference, so every
+  // copy of it is drawn alike wherever it stands.
+  const QPointF at = painter.deviceTransform().map(QPointF(0.5, 0.5));
+  const QPointF centre(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5);
+  painter.translate((centre - at) / ratio);
 }
 
 }  // namespace korvane::dialogs

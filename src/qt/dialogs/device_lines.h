@@ -21,7 +21,9 @@ qreal DeviceRatioOf(const QPainter& painter);
 QPen OutlinePen(const QPainter& painter, const QColor& colour);
 
 // Moves the origin so that half-pixel coordinates, where the outlines lie,
-// fall on the centres of device pixels (exactly so at whole ratios).
+// fall on the centres of device pixels (exactly so at whole ratios; at
+// 1.5 every other one), the same for every copy of a picture wherever it is
+// drawn. For a painter that is only translated: call before any rotation.
 void OntoDevicePixelCentres(QPainter& painter);
 
 }  // namespace korvane::dialogs

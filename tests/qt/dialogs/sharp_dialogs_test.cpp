@@ -134,5 +134,23 @@ TEST(SharpPictures, DrawnAtTheDevicePixelRatioWithOneDevicePixelOutlines) {
   }
 }
 
+// At 1.5 a card one logical pixel further on starts half a device pixel off
+// the grid; it is moved onto it, so a row of cards shows alike rather than
+// every other one blurred differently.
+TEST(SharpPictures, AtAFractionalRatioACardIsDrawnAlikeWhereverItStands) {
+  const qreal ratio = 1.5;
+  const QSize canvas(kCardIconSize + 4, kCardIconSize + 4);
+  auto paintedAt = [&](QPoint at) {
+    QImage img = Blank(canvas, ratio);
+    QPainter p(&img);
+    PaintCardIcon(p, at, CardKind::Artillery);
+    return img;
+  };
+  const QImage here = paintedAt({0, 0});
+  const QImage further = paintedAt({1, 1});  // 1.5 device pixels on, drawn 2 on
+  const QRect card(0, 0, here.width() - 2, here.height() - 2);
+  EXPECT_EQ(further.copy(card.translated(2, 2)), here.copy(card));
+}
+
 }  // namespace
 }  // namespace korvane::dialogs
