@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <vector>
 
 #include "qt/dialogs/device_lines.h"
 
@@ -167,10 +168,12 @@ void Draw(QPainter& p, CommandIcon icon) {
   }
 }
 
-// Paints the picture afresh for every size and device pixel ratio asked,
-// so a toolbar at 150 % or 200 % gets it drawn at its own resolution rather
-// than a resampled copy, and a window moved to another screen gets the one
-// for that screen. Nothing is cached: the pictures are a handful of shapes.
+// Paints the picture for every size and device pixel ratio asked, so a
+// toolbar at 150 % or 200 % gets it drawn at its own resolution rather than
+// a resampled copy, and a window moved to another screen gets the one for
+// that screen. The last few pictures are kept, by device size and mode (and
+// the palette the greyed ones come from), as a toolbar asks again at every
+// repaint.
 class CommandIconEngine final : public QIconEngine {
  public:
   explicit CommandIconEngine(CommandIcon icon) : icon_(icon) {}
@@ -189,6 +192,10 @@ class CommandIconEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const int side = std::min(size.width(), size.height());
     if (side <= 0) return {};
+    const qint64 palette = mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey();
+    for (const Kept& k : kept_) {
+      if (k.side == side && k.mode == mode && k.palette == palette) return k.picture;
+    }
     QPixmap picture(side, side);
     picture.setDevicePixelRatio(static_cast<qreal>(side) / kSize);
     picture.fill(Qt::transparent);
@@ -198,7 +205,10 @@ class CommandIconEngine final : public QIconEngine {
     Draw(p, icon_);
     p.end();
     picture.setDevicePixelRatio(1.0);
-    return mode == QIcon::Normal ? picture : Styled(mode, picture);
+    if (mode != QIcon::Normal) picture = Styled(mode, picture);
+    if (kept_.size() >= kKept) kept_.erase(kept_.begin());
+    kept_.push_back({side, mode, palette, picture});
+    return picture;
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -218,7 +228,17 @@ class CommandIconEngine final : public QIconEngine {
     return QApplication::style()->generatedIconPixmap(mode, picture, &option);
   }
 
+  struct Kept {
+    int side;
+    QIcon::Mode mode;
+    qint64 palette;
+    QPixmap picture;
+  };
+  // Enough for the normal, greyed and hovered forms at two ratios.
+  static constexpr std::size_t kKept = 6;
+
   CommandIcon icon_;
+  std::vector<Kept> kept_;
 };
 
 }  // namespace
