@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "qt/dialogs/device_lines.h"
+
 namespace korvane::dialogs {
 
 namespace {
@@ -25,7 +27,7 @@ void Horseshoe(QPainter& p) {
 }
 
 void Helmet(QPainter& p) {
-  p.setPen(QPen(QColor(35, 60, 30), 1));
+  p.setPen(OutlinePen(p, QColor(35, 60, 30)));
   p.setBrush(QColor(80, 120, 60));
   QPainterPath dome;
   dome.moveTo(8, 18);
@@ -39,7 +41,7 @@ void Helmet(QPainter& p) {
 }
 
 void Cannon(QPainter& p) {
-  p.setPen(QPen(QColor(30, 30, 30), 1));
+  p.setPen(OutlinePen(p, QColor(30, 30, 30)));
   p.setBrush(QColor(70, 70, 80));
   p.save();
   p.translate(13, 20);
@@ -60,7 +62,7 @@ void Star(QPainter& p) {
     const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
     star << QPointF(16 + r * std::cos(a), 16.5 + r * std::sin(a));
   }
-  p.setPen(QPen(QColor(150, 100, 10), 1));
+  p.setPen(OutlinePen(p, QColor(150, 100, 10)));
   p.setBrush(QColor(235, 180, 30));
   p.drawPolygon(star);
 }
@@ -71,7 +73,8 @@ void PaintCardIcon(QPainter& p, QPoint topLeft, CardKind kind) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(topLeft);
-  p.setPen(QPen(QColor(70, 55, 40), 1));
+  OntoDevicePixelCentres(p);
+  p.setPen(OutlinePen(p, QColor(70, 55, 40)));
   p.setBrush(QColor(250, 245, 225));
   p.drawRoundedRect(QRectF(4.5, 0.5, 23, 31), 3, 3);
   switch (kind) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/dialogs/device_lines.h"
 #include "qt/dialogs/file_colour.h"
 
 namespace korvane::dialogs {
@@ -105,7 +106,7 @@ QRect ColoursDialog::SwatchOf(int slot, bool edited) const {
 void ColoursDialog::paintEvent(QPaintEvent* event) {
   KorvaneDialog::paintEvent(event);
   QPainter p(this);
-  p.setPen(palette().color(QPalette::WindowText));
+  p.setPen(OutlinePen(p, palette().color(QPalette::WindowText)));
   for (int slot = 0; slot <= ColourEdit::kBackgroundSlot; ++slot) {
     if (!IsOffered(slot)) continue;
     for (bool edited : {false, true}) {

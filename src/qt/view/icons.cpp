@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/view/icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <vector>
+
+#include "qt/dialogs/device_lines.h"
 
 namespace korvane {
+
+using dialogs::DeviceRatioOf;
+using dialogs::OntoDevicePixelCentres;
+using dialogs::OutlinePen;
 
 namespace {
 
@@ -19,17 +31,17 @@ void Page(QPainter& p) {
   sheet.lineTo(13.5, 14.5);
   sheet.lineTo(3.5, 14.5);
   sheet.closeSubpath();
-  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setPen(OutlinePen(p, QColor(60, 60, 60)));
   p.setBrush(Qt::white);
   p.drawPath(sheet);
   p.setBrush(QColor(200, 200, 200));
   p.drawPolygon(QPolygonF({{10.5, 1.5}, {10.5, 4.5}, {13.5, 4.5}}));
-  p.setPen(QColor(150, 150, 170));
+  p.setPen(OutlinePen(p, QColor(150, 150, 170)));
   for (int y = 7; y <= 12; y += 2) p.drawLine(5, y, 11, y);
 }
 
 void Folder(QPainter& p) {
-  p.setPen(QPen(QColor(120, 90, 20), 1));
+  p.setPen(OutlinePen(p, QColor(120, 90, 20)));
   p.setBrush(QColor(230, 190, 80));
   p.drawPolygon(
       QPolygonF({{0.5, 3.5}, {5.5, 3.5}, {6.5, 5.5}, {13.5, 5.5}, {13.5, 13.5}, {0.5, 13.5}}));
@@ -38,7 +50,7 @@ void Folder(QPainter& p) {
 }
 
 void Disk(QPainter& p) {
-  p.setPen(QPen(QColor(20, 30, 80), 1));
+  p.setPen(OutlinePen(p, QColor(20, 30, 80)));
   p.setBrush(QColor(50, 80, 170));
   p.drawRect(QRectF(1.5, 1.5, 13, 13));
   p.setBrush(QColor(235, 235, 235));
@@ -55,7 +67,7 @@ void Cross(QPainter& p) {
 }
 
 void CardsPicture(QPainter& p) {
-  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.setPen(OutlinePen(p, QColor(40, 40, 40)));
   p.save();
   p.translate(7, 9);
   p.rotate(-15);
@@ -74,14 +86,14 @@ void CardsPicture(QPainter& p) {
 }
 
 void Arrow(QPainter& p) {
-  p.setPen(QPen(QColor(20, 60, 140), 1));
+  p.setPen(OutlinePen(p, QColor(20, 60, 140)));
   p.setBrush(QColor(70, 130, 220));
   p.drawPolygon(QPolygonF(
       {{1.5, 6.5}, {8.5, 6.5}, {8.5, 2.5}, {14.5, 8}, {8.5, 13.5}, {8.5, 9.5}, {1.5, 9.5}}));
 }
 
 void Plus(QPainter& p) {
-  p.setPen(QPen(QColor(20, 100, 20), 1));
+  p.setPen(OutlinePen(p, QColor(20, 100, 20)));
   p.setBrush(QColor(60, 170, 60));
   p.drawPolygon(QPolygonF({{6.5, 1.5},
                            {9.5, 1.5},
@@ -98,7 +110,7 @@ void Plus(QPainter& p) {
 }
 
 void GlobeWithArrow(QPainter& p) {
-  p.setPen(QPen(QColor(20, 60, 120), 1));
+  p.setPen(OutlinePen(p, QColor(20, 60, 120)));
   p.setBrush(QColor(90, 160, 230));
   p.drawEllipse(QRectF(0.5, 3.5, 11, 11));
   p.setBrush(QColor(60, 150, 60));
@@ -117,57 +129,123 @@ void GlobeWithArrow(QPainter& p) {
 }
 
 void GreenTriangle(QPainter& p) {
-  p.setPen(QPen(QColor(10, 90, 10), 1));
+  p.setPen(OutlinePen(p, QColor(10, 90, 10)));
   p.setBrush(QColor(40, 180, 40));
   p.drawPolygon(QPolygonF({{4.5, 2.5}, {13.5, 8}, {4.5, 13.5}}));
 }
+
+void Draw(QPainter& p, CommandIcon icon) {
+  switch (icon) {
+    case CommandIcon::New:
+      Page(p);
+      break;
+    case CommandIcon::Open:
+      Folder(p);
+      break;
+    case CommandIcon::Save:
+      Disk(p);
+      break;
+    case CommandIcon::Cancel:
+      Cross(p);
+      break;
+    case CommandIcon::Cards:
+      CardsPicture(p);
+      break;
+    case CommandIcon::Move:
+      Arrow(p);
+      break;
+    case CommandIcon::Add:
+      Plus(p);
+      break;
+    case CommandIcon::Attack:
+      GlobeWithArrow(p);
+      break;
+    case CommandIcon::Next:
+      GreenTriangle(p);
+      break;
+    case CommandIcon::None:
+      break;
+  }
+}
+
+// Paints the picture for every size and device pixel ratio asked, so a
+// toolbar at 150 % or 200 % gets it drawn at its own resolution rather than
+// a resampled copy, and a window moved to another screen gets the one for
+// that screen. The last few pictures are kept, by device size and mode (and
+// the palette the greyed ones come from), as a toolbar asks again at every
+// repaint.
+class CommandIconEngine final : public QIconEngine {
+ public:
+  explicit CommandIconEngine(CommandIcon icon) : icon_(icon) {}
+
+  QIconEngine* clone() const override { return new CommandIconEngine(icon_); }
+  QString key() const override { return QStringLiteral("KorvaneCommandIcon"); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  // `size` in device pixels (QIcon asks for the logical size times the
+  // ratio, and the default scaledPixmap comes here): the 16-pixel design
+  // scaled to fill it.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    const qint64 palette = mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey();
+    for (const Kept& k : kept_) {
+      if (k.side == side && k.mode == mode && k.palette == palette) return k.picture;
+    }
+    QPixmap picture(side, side);
+    picture.setDevicePixelRatio(static_cast<qreal>(side) / kSize);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    OntoDevicePixelCentres(p);
+    Draw(p, icon_);
+    p.end();
+    picture.setDevicePixelRatio(1.0);
+    if (mode != QIcon::Normal) picture = Styled(mode, picture);
+    if (kept_.size() >= kKept) kept_.erase(kept_.begin());
+    kept_.push_back({side, mode, palette, picture});
+    return picture;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = DeviceRatioOf(*painter);
+    QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+
+ private:
+  // The greyed (or otherwise marked) form the style derives, as it does for
+  // pictures handed to QIcon as pixmaps.
+  static QPixmap Styled(QIcon::Mode mode, const QPixmap& picture) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return picture;
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+  }
+
+  struct Kept {
+    int side;
+    QIcon::Mode mode;
+    qint64 palette;
+    QPixmap picture;
+  };
+  // Enough for the normal, greyed and hovered forms at two ratios.
+  static constexpr std::size_t kKept = 6;
+
+  CommandIcon icon_;
+  std::vector<Kept> kept_;
+};
 
 }  // namespace
 
 QIcon CommandIconOf(CommandIcon icon) {
   if (icon == CommandIcon::None) return {};
-  QIcon result;
-  for (const qreal scale : {1.0, 2.0}) {
-    QPixmap pixmap(static_cast<int>(kSize * scale), static_cast<int>(kSize * scale));
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (icon) {
-      case CommandIcon::New:
-        Page(p);
-        break;
-      case CommandIcon::Open:
-        Folder(p);
-        break;
-      case CommandIcon::Save:
-        Disk(p);
-        break;
-      case CommandIcon::Cancel:
-        Cross(p);
-        break;
-      case CommandIcon::Cards:
-        CardsPicture(p);
-        break;
-      case CommandIcon::Move:
-        Arrow(p);
-        break;
-      case CommandIcon::Add:
-        Plus(p);
-        break;
-      case CommandIcon::Attack:
-        GlobeWithArrow(p);
-        break;
-      case CommandIcon::Next:
-        GreenTriangle(p);
-        break;
-      case CommandIcon::None:
-        break;
-    }
-    p.end();
-    result.addPixmap(pixmap);
-  }
-  return result;
+  return QIcon(new CommandIconEngine(icon));
 }
 
 QIcon ApplicationIcon() {

@@ -7,8 +7,9 @@
 
 namespace korvane {
 
-// The toolbar pictures, drawn here at 16 x 16; Qt derives their greyed
-// forms for disabled buttons.
+// The toolbar pictures, designed at 16 x 16 and drawn at whatever size and
+// device pixel ratio they are shown at; the style derives their greyed forms
+// for disabled buttons.
 QIcon CommandIconOf(CommandIcon icon);
 
 // The program's icon, from the compiled-in resources.

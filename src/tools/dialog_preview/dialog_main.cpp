@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// korvane-dialog NAME [--large]: shows one dialog filled with sample values,
-// so its layout can be looked at under any font, scale and style.
+// korvane-dialog NAME [--grab FILE]: shows one dialog filled with sample
+// values, so its layout can be looked at under any font, scale and style;
+// with --grab it saves the dialog as painted (at the screen's device pixel
+// ratio) to FILE and closes it, for comparing builds picture by picture.
+#include <QAction>
 #include <QApplication>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +21,7 @@
 #include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/dialogs.h"
 #include "qt/dialogs/help_window.h"
+#include "qt/view/icons.h"
 
 using namespace korvane;
 
@@ -84,6 +89,25 @@ int Show(const std::string& name) {
     return dialogs::AskColours(nullptr, d) ? 0 : 1;
   }
   if (name == "about") return dialogs::ShowAbout(nullptr), 0;
+  if (name == "toolbar") {
+    // Every toolbar picture, enabled above and disabled below.
+    QWidget frame;
+    frame.setWindowTitle(QStringLiteral("Toolbar"));
+    for (const bool enabled : {true, false}) {
+      auto* bar = new QToolBar(&frame);
+      bar->setIconSize(QSize(16, 16));
+      for (const CommandIcon icon : {CommandIcon::New, CommandIcon::Open, CommandIcon::Save,
+                                     CommandIcon::Cancel, CommandIcon::Cards, CommandIcon::Move,
+                                     CommandIcon::Add, CommandIcon::Attack, CommandIcon::Next}) {
+        bar->addAction(CommandIconOf(icon), QString())->setEnabled(enabled);
+      }
+      bar->adjustSize();
+      bar->move(0, enabled ? 0 : bar->height());
+      frame.resize(bar->width(), 2 * bar->height());
+    }
+    frame.show();
+    return QApplication::exec();
+  }
   if (name == "help" || name.starts_with("help:")) {
     dialogs::HelpWindow* help = dialogs::HelpWindow::ShowFor(nullptr);
     if (name.size() > 5) {
@@ -96,7 +120,7 @@ int Show(const std::string& name) {
       stderr,
       "usage: korvane-dialog kind|options|options-lan|attack-help|computers|computers-world2|"
       "map|name|host|armies|scores|trade|overview|overview10|cardwindow|colours|about|"
-      "help|help:PAGE.html\n");
+      "toolbar|help|help:PAGE.html [--grab FILE]\n");
   return 2;
 }
 
@@ -105,5 +129,17 @@ int Show(const std::string& name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) return Show("");
+  if (argc == 4 && std::string(argv[2]) == "--grab") {
+    const QString file = QString::fromLocal8Bit(argv[3]);
+    QTimer::singleShot(200, [file] {
+      QWidget* shown = QApplication::activeModalWidget();
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!shown && w->isVisible()) shown = w;
+      }
+      if (!shown || !shown->grab().save(file)) std::fprintf(stderr, "nothing grabbed\n");
+      QApplication::closeAllWindows();
+      QApplication::quit();
+    });
+  }
   return Show(argv[1]);
 }
