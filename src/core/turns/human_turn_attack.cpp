@@ -9,6 +9,7 @@
 #include "core/rules/moves.h"
 #include "core/turns/human_turn.h"
 #include "core/turns/human_turn_parts.h"
+#include "core/turns/lifecycle.h"
 
 namespace korvane {
 
@@ -143,6 +144,12 @@ void OnAttackToClick(Game& game, int territory) {
   const Battle battle = Fight(game, source, territory);
 
   if (s.gameWon) {
+    // The winning turn ends here: the course of the game shows it, as it
+    // shows a computer's. (Over the LAN every machine records the turns its
+    // board shows, and a human's win reaches the others otherwise.)
+    if (!IsLanGame(s)) {
+      game.history.RecordTurnEnd(s, attacker, game.actions.Count(), game.actions.playPosition);
+    }
     CloseWonGame(game);
     return;
   }

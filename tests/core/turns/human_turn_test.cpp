@@ -121,6 +121,10 @@ TEST(HumanWin, EndsTheGameAfterTheTexts) {
   EXPECT_TRUE(g.state.gameOver);
   EXPECT_TRUE(c.newGame);
   EXPECT_EQ(g.state.territoryMark[2], YesNo::Yes);
+  // The course of the game ends with the winning turn, the whole board his.
+  ASSERT_FALSE(g.game.history.points().empty());
+  EXPECT_EQ(g.game.history.points().back().player, 1);
+  EXPECT_EQ(g.game.history.points().back().players[1].territories, g.state.territoryCount);
 
   const int beeps = g.ui.beeps;
   OnTerritoryClick(g.game, 2);  // the phase is over: clicks change nothing
