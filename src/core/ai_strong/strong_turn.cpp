@@ -334,6 +334,11 @@ void PlayComputerTurn(Game& game) {
   }
 }
 
+void AnnounceStrongComputers(Game& game) {
+  AddMessage(game, kStrongComputersText);
+  AddMessagePause(game);
+}
+
 bool ApplyComputerStrength(Game& game) {
   const bool strong = game.strong.chosen == ComputerStrength::Strong;
   game.strong.seats.fill(strong);

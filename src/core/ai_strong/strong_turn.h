@@ -35,4 +35,8 @@ bool ApplyComputerStrength(Game& game);
 // computers.
 inline constexpr const char* kStrongComputersText = "Computer players: Strong";
 
+// Queues that text, standing for two ticks of the playback, so it is read
+// before the game's own texts follow it.
+void AnnounceStrongComputers(Game& game);
+
 }  // namespace korvane

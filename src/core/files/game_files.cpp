@@ -78,7 +78,7 @@ void ContinueLoadedGame(Game& game, SettingsFile& settings) {
   s.ownSeat = s.seatCount = s.joinerCount = 0;
   RebuildPlayerNames(s);
   // Not recorded in the file: the setting of this machine plays the computers.
-  if (ApplyComputerStrength(game)) AddMessage(game, kStrongComputersText);
+  if (ApplyComputerStrength(game)) AnnounceStrongComputers(game);
   if (!IsHumanHere(s, s.currentPlayer)) {
     // Saved by a LAN joiner in its own turn: here that seat is a computer,
     // and the computers play on until a human of this machine is due.

@@ -274,7 +274,7 @@ bool NewGame(Game& game) {
   // none.
   game.strong.seats.fill(false);
   if (s.gameKind != GameKind::LanJoin && ApplyComputerStrength(game)) {
-    AddMessage(game, kStrongComputersText);
+    AnnounceStrongComputers(game);
   }
   if (s.gameKind != GameKind::LanJoin) {
     game.UI().MarkImageStale();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "core/ai_strong/strong_turn.h"
 #include "core/turns/lifecycle.h"
 #include "core/turns/new_game.h"
 #include "support/test_game.h"
@@ -60,21 +61,36 @@ TEST_F(NewGameFlow, ARefusedNameSaysWhatANameMustBe) {
 }
 
 // The setting takes effect at New Game: every computer seat follows it, and a
-// game with Strong computers says so once.
+// game with Strong computers says so once in the pane, where it stands for
+// two ticks before what follows takes its place.
 TEST_F(NewGameFlow, TheComputersPlayAsTheSettingSaysAndStrongIsAnnounced) {
-  for (const ComputerStrength chosen : {ComputerStrength::Strong, ComputerStrength::Normal}) {
-    TestGame t;
-    ResetGame(t.game);
-    t.game.strong.chosen = chosen;
-    t.ui.kindAnswers = {game_kind_row::kComputersOnly};
-    t.ui.mapAnswers = {0};
-    ASSERT_TRUE(NewGame(t.game));
-    const bool strong = chosen == ComputerStrength::Strong;
-    int said = 0;
-    for (const QueuedAction& e : t.game.messages.entries)
-      said += e.text == "Computer players: Strong";
-    EXPECT_EQ(said, strong ? 1 : 0);
-    for (int p = 2; p <= t.state.playerCount; ++p) EXPECT_EQ(t.game.strong.seats[p], strong) << p;
+  for (const int kind : {game_kind_row::kComputersOnly, game_kind_row::kSinglePlayer}) {
+    for (const ComputerStrength chosen : {ComputerStrength::Strong, ComputerStrength::Normal}) {
+      SCOPED_TRACE(kind);
+      TestGame t;
+      ResetGame(t.game);
+      t.game.strong.chosen = chosen;
+      t.ui.kindAnswers = {kind};
+      t.ui.mapAnswers = {0};
+      t.ui.optionAnswers = {GameOptionsChoice{}};
+      t.ui.computerAnswers = {0};
+      t.ui.nameAnswers = {"Ann"};
+      ASSERT_TRUE(NewGame(t.game));
+      int said = 0, standing = 0;
+      for (int tick = 0; tick < 400 && (!t.game.actions.Empty() || !t.game.messages.Empty());
+           ++tick) {
+        const std::size_t before = t.ui.statusTexts.size();
+        OnTimerTick(t.game);
+        const auto& shown = t.ui.statusTexts;
+        said += static_cast<int>(std::count(shown.begin() + static_cast<std::ptrdiff_t>(before),
+                                            shown.end(), kStrongComputersText));
+        standing += !shown.empty() && shown.back() == kStrongComputersText;
+      }
+      const bool strong = chosen == ComputerStrength::Strong;
+      EXPECT_EQ(said, strong ? 1 : 0);
+      EXPECT_EQ(standing, strong ? 2 : 0);
+      for (int p = 2; p <= t.state.playerCount; ++p) EXPECT_EQ(t.game.strong.seats[p], strong) << p;
+    }
   }
 }
 
