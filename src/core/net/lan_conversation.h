@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ai_strong/strong_state.h"
 #include "core/net/lan_texts.h"
 #include "core/net/move_check.h"
 #include "core/net/net_message.h"
@@ -59,6 +60,13 @@ class LanConversation final : public LanPlayback, public LanEvents {
   void OnQuitConfirmed();
 
   bool Ended() const { return ended_; }
+
+  // A host whose window works Strong turns out off its own thread asks the
+  // hand-overs to wait for it: with this on, a hand-over with a Strong
+  // computer still in is left due until HandOverNow plays it.
+  void WorkStrongTurnsAhead(bool on) { workStrongAhead_ = on; }
+  bool StrongHandOverDue() const { return strongHandOverDue_; }
+  void HandOverNow();
   // Whether any connection is open.
   bool Connected() const;
   bool WaitingForJoiners() const { return waitingForJoiners_; }
@@ -174,6 +182,7 @@ class LanConversation final : public LanPlayback, public LanEvents {
   void PassPlacement();
   void BeginJoinerPlacement();
   void HandTurnOn();
+  void HandTurnOnAtOnce();
   void HandToJoiner(int seat, Awaiting what);
   void SendHandOver();
 
@@ -210,6 +219,8 @@ class LanConversation final : public LanPlayback, public LanEvents {
   bool waitingForJoiners_ = false;
   bool started_ = false;  // a joiner: the game start message has come
   bool ended_ = false;
+  bool workStrongAhead_ = false;
+  bool strongHandOverDue_ = false;  // a hand-over waiting for its Strong turns
   int quiet_ = 0;  // draws while handling a message or a mirrored entry send nothing
   // The host hands a placement or a turn to a joiner only once its own
   // replay has played out, so no replayed snapshot can overwrite the moves
@@ -239,5 +250,17 @@ class LanConversation final : public LanPlayback, public LanEvents {
   };
   ShownCourse course_;
 };
+
+// The next player after `player` who still owns territory; 0 when none.
+int NextOwnerAfter(const GameState& state, int player);
+// Whether the computers a hand-over from the current player plays, up to
+// the next human, include a Strong one.
+bool StrongComputersNext(const Game& game);
+// The computers' turns of the hand-over left due, played on `copy` (a copy
+// of the host's game with a Ui, clock and random stream of its own, the
+// stream a copy of the game's), and the Strong choices they made: with these
+// in `strong.ready`, HandOverNow on the real game plays the same turns
+// without their playouts.
+std::vector<StrongChoice> WorkOutHandOver(Game& copy);
 
 }  // namespace korvane

@@ -24,6 +24,45 @@ constexpr int kJoinerInitialArmies = 21;
 
 }  // namespace
 
+int NextOwnerAfter(const GameState& s, int player) {
+  int next = player;
+  for (int i = 0; i < s.playerCount; ++i) {
+    next = next % s.playerCount + 1;
+    if (s.players[next].territoryCountOwned > 0) return next;
+  }
+  return 0;
+}
+
+bool StrongComputersNext(const Game& game) {
+  const GameState& s = game.state;
+  int seat = s.currentPlayer;
+  for (int step = 0; step < s.playerCount; ++step) {
+    seat = NextOwnerAfter(s, seat);
+    if (seat == 0 || seat == 1 || seat <= s.seatCount) return false;
+    if (game.strong.seats[static_cast<std::size_t>(seat)]) return true;
+  }
+  return false;
+}
+
+std::vector<StrongChoice> WorkOutHandOver(Game& copy) {
+  GameState& s = copy.state;
+  copy.scores = nullptr;
+  copy.lan = nullptr;
+  copy.strong.keepChoices = true;
+  copy.strong.made.clear();
+  // The computers' part of HandTurnOnAtOnce: the same turns in the same
+  // order, with nothing sent.
+  for (int step = 0; step < s.playerCount; ++step) {
+    ++s.turnsTaken[s.currentPlayer];
+    const int next = NextOwnerAfter(s, s.currentPlayer);
+    if (next == 0 || next == 1 || next <= s.seatCount) break;
+    s.currentPlayer = next;
+    PlayComputerTurn(copy);
+    if (s.gameWon) break;
+  }
+  return copy.strong.made;
+}
+
 void LanConversation::BeginJoinerPlacement() {
   GameState& s = game_.state;
   if (s.capitalCities) {
@@ -96,6 +135,20 @@ void LanConversation::PassPlacement() {
 // One pass over the players at most: should every human be out, an end-turn
 // entry carries the computers on after the playback, as in a local game.
 void LanConversation::HandTurnOn() {
+  if (workStrongAhead_ && StrongComputersNext(game_)) {
+    strongHandOverDue_ = true;
+    return;
+  }
+  HandTurnOnAtOnce();
+}
+
+void LanConversation::HandOverNow() {
+  if (!strongHandOverDue_) return;
+  strongHandOverDue_ = false;
+  if (!ended_) HandTurnOnAtOnce();
+}
+
+void LanConversation::HandTurnOnAtOnce() {
   GameState& s = game_.state;
   Quiet quiet(*this);
   const int players = s.playerCount;
@@ -107,13 +160,8 @@ void LanConversation::HandTurnOn() {
   for (int step = 0; step < players; ++step) {
     ++s.turnsTaken[s.currentPlayer];
     turnEnded();
-    int next = s.currentPlayer;
-    bool found = false;
-    for (int i = 0; i < players && !found; ++i) {
-      next = next % players + 1;
-      found = s.players[next].territoryCountOwned > 0;
-    }
-    if (!found) return;  // nobody owns anything: no turn to hand on
+    const int next = NextOwnerAfter(s, s.currentPlayer);
+    if (next == 0) return;  // nobody owns anything: no turn to hand on
     s.currentPlayer = next;
     if (next == 1) {
       s.territoryMark.Fill(YesNo::No);

@@ -240,31 +240,44 @@ void GameHost::RunCommand(CommandId id) {
 void GameHost::TimerTick() {
   // Ticks wait while the Strong computers' turns are being worked out.
   if (strongAhead_.valid()) return;
+  if (!inCore_ && lan_ && lan_->conversation.StrongHandOverDue()) {
+    WorkOutStrongTurnsAhead(true);
+    return;
+  }
   if (!inCore_ && StrongTurnsDue(game_)) {
-    WorkOutStrongTurnsAhead();
+    WorkOutStrongTurnsAhead(false);
     return;
   }
   Deliver([this] { OnTimerTick(game_); }, true);
 }
 
-void GameHost::WorkOutStrongTurnsAhead() {
+void GameHost::WorkOutStrongTurnsAhead(bool handOver) {
   window_->setCursor(Qt::WaitCursor);
-  strongAhead_ = std::async(std::launch::async, [this, copy = game_, random = random_]() mutable {
-    NullUi ui;
-    SystemClock clock;
-    copy.ui = &ui;
-    copy.random = &random;
-    copy.clock = &clock;
-    std::vector<StrongChoice> choices = WorkOutStrongTurns(copy);
-    QMetaObject::invokeMethod(this, &GameHost::StrongTurnsWorkedOut, Qt::QueuedConnection);
-    return choices;
-  });
+  strongHandOver_ = handOver;
+  strongAhead_ =
+      std::async(std::launch::async, [this, handOver, copy = game_, random = random_]() mutable {
+        NullUi ui;
+        SystemClock clock;
+        copy.ui = &ui;
+        copy.random = &random;
+        copy.clock = &clock;
+        std::vector<StrongChoice> choices =
+            handOver ? WorkOutHandOver(copy) : WorkOutStrongTurns(copy);
+        QMetaObject::invokeMethod(this, &GameHost::StrongTurnsWorkedOut, Qt::QueuedConnection);
+        return choices;
+      });
 }
 
 void GameHost::StrongTurnsWorkedOut() {
   if (!strongAhead_.valid()) return;
   game_.strong.ready = strongAhead_.get();
   SetBusy(game_.busy);
+  if (strongHandOver_) {
+    Deliver([this] {
+      if (lan_) lan_->conversation.HandOverNow();
+    });
+    return;
+  }
   // A game stopped meanwhile (a new game, the end) waits for its own ticks.
   if (timer_.isActive()) Deliver([this] { OnTimerTick(game_); }, true);
 }
@@ -301,6 +314,7 @@ void GameHost::StartLan() {
   lan_.reset();
   if (!IsLanGame(game_.state)) return;
   lan_ = std::make_unique<LanSession>(*this, ++lanGeneration_, lanPort_);
+  lan_->conversation.WorkStrongTurnsAhead(true);
   if (game_.state.gameKind == GameKind::LanHost) {
     lan_->conversation.StartHosting();
     if (lan_->transport.ListeningPort() == 0) {

@@ -180,10 +180,11 @@ class GameHost final : public QObject, public Ui {
   void FollowJoin(JoinFlow::Phase phase);
   // Socket and search events, delivered only to the session they came from.
   void DeliverToLan(int generation, std::function<void(LanSession&)> event);
-  // The Strong computers' turns of the next tick, worked out on a copy of
-  // the game on a thread of their own while the window shows the wait
-  // cursor; the tick then plays them with these choices.
-  void WorkOutStrongTurnsAhead();
+  // The Strong computers' turns of the next tick (or of the LAN hand-over
+  // left due), worked out on a copy of the game on a thread of their own
+  // while the window shows the wait cursor; the tick (the hand-over) then
+  // plays them with these choices.
+  void WorkOutStrongTurnsAhead(bool handOver);
   void StrongTurnsWorkedOut();
   QWidget* DialogParent() const { return window_; }
 
@@ -205,6 +206,7 @@ class GameHost final : public QObject, public Ui {
   bool inCore_ = false;
   bool quitting_ = false;
   std::future<std::vector<StrongChoice>> strongAhead_;
+  bool strongHandOver_ = false;
   QuitNotice quitNotice_ =
       QuitNotice::None;  // the goodbye the LAN layer sends when the window closes
   QString paneText_;
