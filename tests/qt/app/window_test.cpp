@@ -57,11 +57,12 @@ TEST_F(Window, MenuBarTextsOrderAndMnemonics) {
   EXPECT_EQ(Texts(menus[2]), QStringList{"Cards..."});
   EXPECT_EQ(Texts(menus[3]),
             (QStringList{"&Colors...", "&Smilies", "&Game Speed", "Solid &Background",
-                         "Sc&reen Size", "Co&mputer players"}));
+                         "Sc&reen Size", "Board s&ize", "Co&mputer players"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "&Game Speed")),
             (QStringList{"&Slow", "&Fast", "&Very Fast", "F&astest"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "Sc&reen Size")), (QStringList{"800x600", "1024x768"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "Co&mputer players")), (QStringList{"&Normal", "&Strong"}));
+  EXPECT_EQ(Texts(Submenu(menus[3], "Board s&ize")), (QStringList{"&100 %", "1&50 %", "&200 %"}));
   EXPECT_EQ(Texts(menus[4]), (QStringList{"&World", "&Europe"}));  // never World 2
   EXPECT_EQ(Texts(menus[5]), (QStringList{"&Help Topics", "", "&About Korvane..."}));
   EXPECT_EQ(Texts(menus[6]),
