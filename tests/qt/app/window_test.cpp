@@ -22,6 +22,7 @@
 namespace korvane {
 namespace {
 
+using testing::AttackFromEverywhere;
 using testing::ClickInMessageBox;
 using testing::ModalAnswers;
 using testing::WindowFixture;
@@ -234,19 +235,6 @@ TEST_F(Window, ClosingAsksAndNoKeepsTheWindow) {
   view().ActionOf(CommandId::Exit)->trigger();
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(host().quitNotice(), QuitNotice::None);
-}
-
-// A board where player 1 may attack from any territory: every click on one
-// is taken as the attack's source.
-void AttackFromEverywhere(Game& game) {
-  GameState& s = game.state;
-  s.playerCount = 3;
-  s.currentPlayer = 1;
-  for (int t = 1; t <= s.territoryCount; ++t) {
-    s.territories[t] = {t % 2 == 0 ? 1 : 2, 3};
-    s.displayTable[t] = s.territories[t];
-  }
-  s.phase = TurnPhase::AttackFrom;
 }
 
 TEST_F(Window, AClickAtAClickPointReachesTheCoreAsThatTerritory) {
