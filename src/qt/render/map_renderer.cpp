@@ -325,8 +325,11 @@ void MapRenderer::Rebuild(const Game& game) {
   if (resampled_) {
     if (work_.size() != picture_.size()) work_ = QImage(picture_.size(), QImage::Format_RGB32);
     PrepareResampling();
+    MapTerritories(game);
   } else {
     work_ = QImage();
+    territoryOf_ = {};
+    territoriesFor_.reset();
   }
   for (int y = 0; y < Canvas().height(); ++y) Compose(y, false);
   shown_.assign(static_cast<std::size_t>(game.state.territoryCount) + 1, Shown{});
@@ -396,7 +399,7 @@ const QImage& MapRenderer::Stencil(const QString& text, ScreenLayout layout, boo
 }
 
 void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour,
-                           bool underline) {
+                           bool underline, int territory) {
   // The text goes through a stencil so that it never paints over a border
   // pixel: a broken border would let the next fill leak.
   const QImage& stencil = Stencil(text, layout, underline);
@@ -418,6 +421,13 @@ void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, 
       const int tx = at.x() + x;
       if (tx < 0 || tx >= width) continue;
       if (src[x] == 255) continue;
+      if (resampled_) {
+        // Between two canvas pixels a border may fall through the image's
+        // grid: the text keeps off any image pixel not wholly over its land.
+        if (!WhollyOver(tx, ty, territory)) continue;
+        dst[tx] = colour;
+        continue;
+      }
       const int cx = resampled_ ? nearestX_[static_cast<std::size_t>(tx)] : tx;
       if ((under[cx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
       // Labels stay on land: the sea and the player list are not theirs.
@@ -444,11 +454,11 @@ QRect MapRenderer::DrawTexts(const Game& game, int t) {
   QRect box;
   if (pos.drawCode && !faces) {
     const QString code = QString::fromStdString(LabelCodeText(ctx, game.map.territoryCode[t]));
-    DrawText(at(pos.code), code, ctx.layout, kLabelTextColour, capital);
+    DrawText(at(pos.code), code, ctx.layout, kLabelTextColour, capital, t);
     box |= QRect(at(pos.code), Stencil(code, ctx.layout, capital).size());
   }
   const QString count = QString::fromStdString(LabelCountText(ctx, shown.armies));
-  DrawText(at(pos.count), count, ctx.layout, hidden ? kHiddenColour : kLabelTextColour, capital);
+  DrawText(at(pos.count), count, ctx.layout, hidden ? kHiddenColour : kLabelTextColour, capital, t);
   box |= QRect(at(pos.count), Stencil(count, ctx.layout, capital).size());
   shown_[static_cast<std::size_t>(t)].box = box;
   return box;
@@ -545,6 +555,58 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
 
 double MapRenderer::TextScale() const {
   return resampled_ ? options.Scale() : artScale_;
+}
+
+void MapRenderer::MapTerritories(const Game& game) {
+  const LabelContext ctx = Context(game);
+  const TerritoriesKey key{ctx.map, ctx.layout, ctx.largeMetrics};
+  if (territoriesFor_ == key && !territoryOf_.empty()) return;
+  // The picture filled with each territory's number, as the labels fill it.
+  QImage numbers(picture_.size(), QImage::Format_RGB32);
+  for (int y = 0; y < numbers.height(); ++y) {
+    const QRgb* pic = RowOf(picture_, y, row_[0]);
+    auto* out = reinterpret_cast<QRgb*>(numbers.scanLine(y));
+    const uchar* msk = mask_.constScanLine(y);
+    const bool mono = mask_.format() == QImage::Format_Mono;
+    for (int x = 0; x < numbers.width(); ++x) {
+      // The sea is marked as a border, so no fill runs out into it.
+      out[x] = MaskAt(msk, x, mono) || (pic[x] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)
+                   ? kBorderColour
+                   : 0xFFFFFFFFu;
+    }
+  }
+  FloodFiller filler;
+  const int k = artScale_;
+  for (int t = 1; t <= game.state.territoryCount && t < 256; ++t) {
+    const MapPoint p = LabelPlacement(ctx, t).fill;
+    filler.Fill(numbers, p.x * k, p.y * k, kBorderColour, static_cast<QRgb>(t));
+    for (const ExtraFillPoint& e : ExtraFillPointsFor(ctx, k)) {
+      if (e.territory == t) filler.Fill(numbers, e.point.x, e.point.y, kBorderColour, t);
+    }
+  }
+  territoryOf_.assign(static_cast<std::size_t>(numbers.width()) * numbers.height(), 0);
+  for (int y = 0; y < numbers.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(numbers.constScanLine(y));
+    for (int x = 0; x < numbers.width(); ++x) {
+      const QRgb v = in[x] & 0xFFFFFFu;
+      territoryOf_[static_cast<std::size_t>(y) * numbers.width() + x] =
+          v < 256 ? static_cast<std::uint8_t>(v) : 0;
+    }
+  }
+  territoriesFor_ = key;
+}
+
+bool MapRenderer::WhollyOver(int x, int y, int territory) const {
+  const Taps& across = tapsX_[static_cast<std::size_t>(x)];
+  const Taps& down = tapsY_[static_cast<std::size_t>(y)];
+  const std::size_t width = static_cast<std::size_t>(work_.width());
+  for (int j = 0; j < down.count; ++j) {
+    const std::uint8_t* row = territoryOf_.data() + (down.first + j) * width;
+    for (int i = 0; i < across.count; ++i) {
+      if (row[across.first + i] != territory) return false;
+    }
+  }
+  return true;
 }
 
 void MapRenderer::PrepareResampling() {
