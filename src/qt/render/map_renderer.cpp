@@ -339,9 +339,7 @@ void MapRenderer::Rebuild(const Game& game) {
   RedrawAllLabels(game);
   bulk_ = false;
   if (resampled_) {
-    for (int y = 0; y < image_.height(); ++y) {
-      for (int x = 0; x < image_.width(); ++x) ResamplePixel(x, y);
-    }
+    for (int y = 0; y < image_.height(); ++y) ResampleRow(y, 0, image_.width() - 1, nullptr);
     for (int t = 1; t <= game.state.territoryCount; ++t) DrawTexts(game, t);
   }
   stale_ = false;
@@ -643,24 +641,45 @@ void MapRenderer::PrepareResampling() {
   taps(image_.height(), work_.height(), tapsY_, nearestY_);
 }
 
-void MapRenderer::ResamplePixel(int x, int y) {
-  const Taps& across = tapsX_[static_cast<std::size_t>(x)];
+void MapRenderer::ResampleRow(int y, int x0, int x1, const std::uint8_t* take) {
   const Taps& down = tapsY_[static_cast<std::size_t>(y)];
-  std::uint32_t r = 0, g = 0, b = 0;
+  std::array<const QRgb*, 4> rows{};
   for (int j = 0; j < down.count; ++j) {
-    const auto* row = reinterpret_cast<const QRgb*>(work_.constScanLine(down.first + j));
-    const std::uint32_t wy = down.weight[static_cast<std::size_t>(j)];
-    for (int i = 0; i < across.count; ++i) {
-      const QRgb p = row[across.first + i];
-      const std::uint32_t w = wy * across.weight[static_cast<std::size_t>(i)];
-      r += w * qRed(p);
-      g += w * qGreen(p);
-      b += w * qBlue(p);
-    }
+    rows[static_cast<std::size_t>(j)] =
+        reinterpret_cast<const QRgb*>(work_.constScanLine(down.first + j));
   }
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] =
-      qRgb(static_cast<int>((r + 32768) >> 16), static_cast<int>((g + 32768) >> 16),
-           static_cast<int>((b + 32768) >> 16));
+  auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  for (int x = x0; x <= x1; ++x) {
+    if (take && !take[x - x0]) continue;
+    const Taps& across = tapsX_[static_cast<std::size_t>(x)];
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (int j = 0; j < down.count; ++j) {
+      const QRgb* row = rows[static_cast<std::size_t>(j)] + across.first;
+      const std::uint32_t wy = down.weight[static_cast<std::size_t>(j)];
+      for (int i = 0; i < across.count; ++i) {
+        const QRgb p = row[i];
+        const std::uint32_t w = wy * across.weight[static_cast<std::size_t>(i)];
+        r += w * ((p >> 16) & 0xFFu);
+        g += w * ((p >> 8) & 0xFFu);
+        b += w * (p & 0xFFu);
+      }
+    }
+    out[x] = 0xFF000000u | (((r + 32768) >> 16) << 16) | (((g + 32768) >> 16) << 8) |
+             ((b + 32768) >> 16);
+  }
+}
+
+void MapRenderer::ResampleSea() {
+  const bool mono = mask_.format() == QImage::Format_Mono;
+  std::vector<std::uint8_t> take(static_cast<std::size_t>(image_.width()));
+  for (int y = 0; y < image_.height(); ++y) {
+    const uchar* sea = mask_.constScanLine(nearestY_[static_cast<std::size_t>(y)]);
+    for (int x = 0; x < image_.width(); ++x) {
+      take[static_cast<std::size_t>(x)] =
+          MaskAt(sea, nearestX_[static_cast<std::size_t>(x)], mono) != 0;
+    }
+    ResampleRow(y, 0, image_.width() - 1, take.data());
+  }
 }
 
 QRect MapRenderer::ResampleArea(const QRect& changed, const std::vector<std::uint8_t>& mask) {
@@ -672,9 +691,12 @@ QRect MapRenderer::ResampleArea(const QRect& changed, const std::vector<std::uin
   const int y1 =
       std::min(image_.height() - 1, static_cast<int>(std::ceil((changed.bottom() + 1) / step)) + 1);
   int left = x1 + 1, right = x0 - 1, top = y1 + 1, bottom = y0 - 1;
+  std::vector<std::uint8_t> take(static_cast<std::size_t>(std::max(0, x1 - x0 + 1)));
   for (int y = y0; y <= y1; ++y) {
     const Taps& down = tapsY_[static_cast<std::size_t>(y)];
+    bool any = false;
     for (int x = x0; x <= x1; ++x) {
+      take[static_cast<std::size_t>(x - x0)] = 0;
       const Taps& across = tapsX_[static_cast<std::size_t>(x)];
       // Only an image pixel that has a changed canvas pixel under it.
       bool under = false;
@@ -688,12 +710,14 @@ QRect MapRenderer::ResampleArea(const QRect& changed, const std::vector<std::uin
         }
       }
       if (!under) continue;
-      ResamplePixel(x, y);
+      take[static_cast<std::size_t>(x - x0)] = 1;
+      any = true;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
+    if (any) ResampleRow(y, x0, x1, take.data());
   }
   return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -711,13 +735,7 @@ void MapRenderer::RestoreSea() {
   if (!resampled_) return;
   // The image pixels of the sea come again from the canvas; no label text
   // lies on them.
-  const bool mono = mask_.format() == QImage::Format_Mono;
-  for (int y = 0; y < image_.height(); ++y) {
-    const uchar* sea = mask_.constScanLine(nearestY_[static_cast<std::size_t>(y)]);
-    for (int x = 0; x < image_.width(); ++x) {
-      if (MaskAt(sea, nearestX_[static_cast<std::size_t>(x)], mono)) ResamplePixel(x, y);
-    }
-  }
+  ResampleSea();
 }
 
 void MapRenderer::RedrawPlayerList(const Game& game) {
@@ -750,13 +768,7 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
                  false);
       }
     }
-    const bool mono = mask_.format() == QImage::Format_Mono;
-    for (int y = 0; y < image_.height(); ++y) {
-      const uchar* sea = mask_.constScanLine(nearestY_[static_cast<std::size_t>(y)]);
-      for (int x = 0; x < image_.width(); ++x) {
-        if (MaskAt(sea, nearestX_[static_cast<std::size_t>(x)], mono)) ResamplePixel(x, y);
-      }
-    }
+    ResampleSea();
   } else {
     RestoreSea();
   }

@@ -123,7 +123,10 @@ class MapRenderer {
   // artwork's: each image pixel is the area average of the canvas pixels
   // under it.
   void PrepareResampling();
-  void ResamplePixel(int x, int y);
+  // Image row y from x0 to x1, where `take` (from x0) is set or for all.
+  void ResampleRow(int y, int x0, int x1, const std::uint8_t* take);
+  // Every image pixel with sea under it.
+  void ResampleSea();
   // The image pixels over the canvas area `changed` (canvas pixels set in
   // `mask`, a map of changed.size()) again; returns the image area touched.
   QRect ResampleArea(const QRect& changed, const std::vector<std::uint8_t>& mask);
