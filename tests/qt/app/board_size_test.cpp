@@ -87,5 +87,30 @@ TEST_F(BoardSize, TheChoiceIsKeptForTheNextStart) {
   EXPECT_EQ(ReadBoardPercent(ConfFile()), 200);
 }
 
+// On a screen of another ratio the image is drawn again at that ratio; the
+// window keeps its logical size. The board size multiplies with the ratio.
+TEST_F(BoardSize, AnotherDeviceRatioRebuildsTheImageForIt) {
+  const struct {
+    double ratio;
+    CommandId board;
+    QSize view, image;
+  } rows[] = {
+      {1.0, CommandId::BoardSize100, {954, 632}, {954, 632}},
+      {2.0, CommandId::BoardSize100, {954, 632}, {1908, 1264}},
+      {1.5, CommandId::BoardSize100, {954, 632}, {1431, 948}},
+      {2.0, CommandId::BoardSize150, {1431, 948}, {2862, 1896}},
+      {1.0, CommandId::BoardSize200, {1908, 1264}, {1908, 1264}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.ratio);
+    view().ActionOf(row.board)->trigger();
+    host().SetDeviceRatio(row.ratio);
+    host().EnsureImage();
+    EXPECT_EQ(view().size(), row.view);
+    EXPECT_EQ(host().renderer().image().size(), row.image);
+    EXPECT_EQ(host().renderer().image().devicePixelRatio(), row.ratio);
+  }
+}
+
 }  // namespace
 }  // namespace korvane
