@@ -69,10 +69,15 @@ int main(int argc, char** argv) {
   // reader must not share Qt's set-up with one that is torn down under it.
   // The screen's ratio is known only once the application is up; a scale
   // asked for in the environment tells which artwork it will want. A wrong
-  // guess costs only the reader's time: the first rebuild reads what it
-  // needs and drops the rest.
-  ReadArtAhead(MapId::World, ArtScaleFor(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()));
+  // guess costs only the reader's time: the first rebuild drops what it did
+  // not take.
+  const int guessed = ArtScaleFor(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  ReadArtAhead(MapId::World, guessed);
   QApplication app(argc, argv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const int wanted = ArtScaleFor(screen->devicePixelRatio());
+    if (wanted != guessed) ReadArtAhead(MapId::World, wanted);
+  }
   // With no organisation name the data folder is ~/.local/share/Korvane.
   QApplication::setApplicationName("Korvane");
   QApplication::setApplicationVersion(ProgramVersion());

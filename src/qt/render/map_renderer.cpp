@@ -186,7 +186,8 @@ QImage ReadPictureNow(const QString& path) {
 struct ReadAhead {
   std::mutex mutex;
   std::map<QString, std::shared_future<QImage>> pending;
-  std::future<void> reader;  // the program waits for it before it ends
+  // One a call; the program waits for them before it ends.
+  std::vector<std::future<void>> readers;
 };
 
 ReadAhead& Ahead() {
@@ -228,13 +229,14 @@ void ReadArtAhead(MapId map, int artScale) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     a.pending[paths[i]] = promises[i].get_future().share();
   }
-  a.reader = std::async(std::launch::async, [paths, promises = std::move(promises)]() mutable {
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-      promises[i].set_value(ReadPictureNow(paths[i]));
-      // A picture nobody takes is freed as soon as it is dropped.
-      promises[i] = {};
-    }
-  });
+  a.readers.push_back(
+      std::async(std::launch::async, [paths, promises = std::move(promises)]() mutable {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+          promises[i].set_value(ReadPictureNow(paths[i]));
+          // A picture nobody takes is freed as soon as it is dropped.
+          promises[i] = {};
+        }
+      }));
 }
 
 void DropArtReadAhead() {
