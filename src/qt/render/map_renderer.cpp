@@ -411,11 +411,7 @@ void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, 
     if (ty < 0 || ty >= image_.height()) continue;
     const uchar* src = stencil.constScanLine(y);
     auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(ty));
-    // At a resampled scale the border and the sea are read from the canvas
-    // pixel under the image pixel.
-    const int cy = resampled_ ? nearestY_[static_cast<std::size_t>(ty)] : ty;
-    const auto* under = resampled_ ? reinterpret_cast<const QRgb*>(work_.constScanLine(cy)) : dst;
-    const uchar* sea = cy < mask_.height() ? mask_.constScanLine(cy) : nullptr;
+    const uchar* sea = !resampled_ && ty < mask_.height() ? mask_.constScanLine(ty) : nullptr;
     const int seaWidth = sea ? mask_.width() : 0;
     for (int x = 0; x < size.width(); ++x) {
       const int tx = at.x() + x;
@@ -428,10 +424,9 @@ void MapRenderer::DrawText(QPoint at, const QString& text, ScreenLayout layout, 
         dst[tx] = colour;
         continue;
       }
-      const int cx = resampled_ ? nearestX_[static_cast<std::size_t>(tx)] : tx;
-      if ((under[cx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
+      if ((dst[tx] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)) continue;
       // Labels stay on land: the sea and the player list are not theirs.
-      if (cx < seaWidth && MaskAt(sea, cx, mono)) continue;
+      if (tx < seaWidth && MaskAt(sea, tx, mono)) continue;
       dst[tx] = colour;
     }
   }
@@ -493,7 +488,7 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
   const LabelContext ctx = Context(game);
   const LabelPositions pos = LabelPlacement(ctx, t);
   if (shown_.size() <= static_cast<std::size_t>(t)) shown_.resize(static_cast<std::size_t>(t) + 1);
-  shown_[static_cast<std::size_t>(t)] = {armies, owner, marked, true, {}};
+  shown_[static_cast<std::size_t>(t)] = {armies, owner, true, {}};
 
   QRgb colour = marked ? colours.Marked(owner) : colours.Normal(owner);
   const bool hidden = IsHiddenHere(s, owner);

@@ -87,7 +87,6 @@ class MapRenderer {
   struct Shown {
     std::int32_t armies = 0;
     std::int32_t owner = 0;
-    bool marked = false;
     bool drawn = false;
     QRect box;  // where its texts went on the image
   };
