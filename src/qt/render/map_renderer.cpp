@@ -327,11 +327,11 @@ void MapRenderer::Rebuild(const Game& game) {
   if (resampled_) {
     if (work_.size() != picture_.size()) work_ = QImage(picture_.size(), QImage::Format_RGB32);
     PrepareResampling();
-    MapTerritories(game);
+    // The fills below say again which territory each canvas pixel is.
+    territoryOf_.assign(static_cast<std::size_t>(work_.width()) * work_.height(), 0);
   } else {
     work_ = QImage();
     territoryOf_ = {};
-    territoriesFor_.reset();
   }
   for (int y = 0; y < Canvas().height(); ++y) Compose(y, false);
   shown_.assign(static_cast<std::size_t>(game.state.territoryCount) + 1, Shown{});
@@ -498,17 +498,23 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
   // pictures their own.
   const int k = artScale_;
   QImage& canvas = Canvas();
-  const bool repair = resampled_ && !bulk_;
   std::vector<FloodFiller::Span> filled;
-  filler_.Fill(canvas, pos.fill.x * k, pos.fill.y * k, kBorderColour, colour);
-  if (repair) filled = filler_.FilledSpans();
-  for (const ExtraFillPoint& e : ExtraFillPointsFor(ctx, k)) {
-    if (e.territory != t) continue;
-    filler_.Fill(canvas, e.point.x, e.point.y, kBorderColour, colour);
-    if (repair) {
-      const auto& more = filler_.FilledSpans();
-      filled.insert(filled.end(), more.begin(), more.end());
+  // At a resampled scale the fill's area is kept: it tells which image
+  // pixels to resample, and which canvas pixels are this territory's.
+  const auto fill = [&](int x, int y) {
+    filler_.Fill(canvas, x, y, kBorderColour, colour);
+    if (!resampled_) return;
+    const auto& spans = filler_.FilledSpans();
+    const std::size_t width = static_cast<std::size_t>(work_.width());
+    for (const FloodFiller::Span& f : spans) {
+      std::fill_n(territoryOf_.begin() + static_cast<std::ptrdiff_t>(f.y * width + f.x0),
+                  f.x1 - f.x0 + 1, static_cast<std::uint8_t>(t));
     }
+    if (!bulk_) filled.insert(filled.end(), spans.begin(), spans.end());
+  };
+  fill(pos.fill.x * k, pos.fill.y * k);
+  for (const ExtraFillPoint& e : ExtraFillPointsFor(ctx, k)) {
+    if (e.territory == t) fill(e.point.x, e.point.y);
   }
 
   const bool faces = options.smilies && pos.drawFace;
@@ -550,45 +556,6 @@ void MapRenderer::DrawLabel(const Game& game, int t, std::int32_t armies, std::i
 
 double MapRenderer::TextScale() const {
   return resampled_ ? options.Scale() : artScale_;
-}
-
-void MapRenderer::MapTerritories(const Game& game) {
-  const LabelContext ctx = Context(game);
-  const TerritoriesKey key{ctx.map, ctx.layout, ctx.largeMetrics};
-  if (territoriesFor_ == key && !territoryOf_.empty()) return;
-  // The picture filled with each territory's number, as the labels fill it.
-  QImage numbers(picture_.size(), QImage::Format_RGB32);
-  for (int y = 0; y < numbers.height(); ++y) {
-    const QRgb* pic = RowOf(picture_, y, row_[0]);
-    auto* out = reinterpret_cast<QRgb*>(numbers.scanLine(y));
-    const uchar* msk = mask_.constScanLine(y);
-    const bool mono = mask_.format() == QImage::Format_Mono;
-    for (int x = 0; x < numbers.width(); ++x) {
-      // The sea is marked as a border, so no fill runs out into it.
-      out[x] = MaskAt(msk, x, mono) || (pic[x] & 0xFFFFFFu) == (kBorderColour & 0xFFFFFFu)
-                   ? kBorderColour
-                   : 0xFFFFFFFFu;
-    }
-  }
-  FloodFiller filler;
-  const int k = artScale_;
-  for (int t = 1; t <= game.state.territoryCount && t < 256; ++t) {
-    const MapPoint p = LabelPlacement(ctx, t).fill;
-    filler.Fill(numbers, p.x * k, p.y * k, kBorderColour, static_cast<QRgb>(t));
-    for (const ExtraFillPoint& e : ExtraFillPointsFor(ctx, k)) {
-      if (e.territory == t) filler.Fill(numbers, e.point.x, e.point.y, kBorderColour, t);
-    }
-  }
-  territoryOf_.assign(static_cast<std::size_t>(numbers.width()) * numbers.height(), 0);
-  for (int y = 0; y < numbers.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(numbers.constScanLine(y));
-    for (int x = 0; x < numbers.width(); ++x) {
-      const QRgb v = in[x] & 0xFFFFFFu;
-      territoryOf_[static_cast<std::size_t>(y) * numbers.width() + x] =
-          v < 256 ? static_cast<std::uint8_t>(v) : 0;
-    }
-  }
-  territoriesFor_ = key;
 }
 
 bool MapRenderer::WhollyOver(int x, int y, int territory) const {

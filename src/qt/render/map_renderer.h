@@ -7,7 +7,6 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/files/settings.h"
@@ -103,10 +102,7 @@ class MapRenderer {
   const QImage& Stencil(const QString& text, ScreenLayout layout, bool underline);
   void DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour, bool underline,
                 int territory);
-  // At a resampled scale: which territory each canvas pixel belongs to (0:
-  // border or sea), so that a text pixel goes only where all the canvas
-  // under it is its own territory's land.
-  void MapTerritories(const Game& game);
+  // Whether all the canvas under image pixel (x, y) is the territory's.
   bool WhollyOver(int x, int y, int territory) const;
   // Code and count of territory t as shown_ has them.
   QRect DrawTexts(const Game& game, int t);
@@ -142,14 +138,10 @@ class MapRenderer {
   std::vector<Taps> tapsX_, tapsY_;
   std::vector<int> nearestX_, nearestY_;  // the canvas pixel under an image pixel
   std::vector<Shown> shown_;
+  // At a resampled scale, the territory of each canvas pixel (0: border,
+  // sea or none), as the fills found it: a text pixel goes only where all
+  // the canvas under it is its own territory's land.
   std::vector<std::uint8_t> territoryOf_;
-  struct TerritoriesKey {
-    MapId map;
-    ScreenLayout layout;
-    bool largeMetrics;
-    friend bool operator==(const TerritoriesKey&, const TerritoriesKey&) = default;
-  };
-  std::optional<TerritoriesKey> territoriesFor_;
   bool bulk_ = false;
   // Whether the player list is on the image, and the scale of the last
   // rebuild: a rebuild for another scale draws the list again.
