@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The larger board: its window, its clicks and its file.
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <cmath>
 #include <fstream>
@@ -18,8 +19,15 @@ using testing::WindowFixture;
 
 constexpr ScreenFacts kLargeScreen{2560, 1440, false};
 
+// At the ratio the application runs at (QT_SCALE_FACTOR; CTest runs these
+// at 1, 1.5 and 2).
+ScreenFacts AtOwnRatio(ScreenFacts screen) {
+  screen.deviceRatio = qApp->devicePixelRatio();
+  return screen;
+}
+
 struct BoardSize : WindowFixture {
-  void SetUp() override { Open(kLargeScreen); }
+  void SetUp() override { Open(AtOwnRatio(kLargeScreen)); }
   std::filesystem::path ConfFile() const {
     return OwnSettingsPath((folder.path() + "/data").toStdString());
   }
@@ -72,15 +80,15 @@ TEST_F(BoardSize, TheChoiceIsKeptForTheNextStart) {
   EXPECT_EQ(ReadBoardPercent(ConfFile()), 200);
   EXPECT_EQ(view().size(), QSize(1908, 1264));
   host().EnsureImage();
-  EXPECT_EQ(host().renderer().image().size(), QSize(1908, 1264));
+  EXPECT_EQ(host().renderer().image().size(), QSize(1908, 1264) * qApp->devicePixelRatio());
 
   frame.reset();
-  Open(kLargeScreen);
+  Open(AtOwnRatio(kLargeScreen));
   EXPECT_TRUE(view().ActionOf(CommandId::BoardSize200)->isChecked());
   EXPECT_EQ(view().size(), QSize(1908, 1264));
 
   frame.reset();
-  Open({1920, 1080, false});
+  Open(AtOwnRatio({1920, 1080, false}));
   EXPECT_FALSE(view().ActionOf(CommandId::BoardSize200)->isEnabled());
   EXPECT_TRUE(view().ActionOf(CommandId::BoardSize150)->isChecked());
   EXPECT_EQ(view().size(), QSize(1431, 948));
