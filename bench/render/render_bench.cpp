@@ -17,16 +17,25 @@ static void Deal(Game& g, MapId m) {
   }
 }
 
+// The second argument, where there is one: device pixels a map pixel, in
+// per cent (a board of 100, 150 or 200 % times a ratio of 1 or 2).
+static void AtScale(MapRenderer& r, const benchmark::State& st) {
+  r.options.deviceRatio = st.range(1) / 100.0;
+}
+
 static void BM_FullRebuild(benchmark::State& st) {
   Game g;
   Deal(g, static_cast<MapId>(st.range(0)));
   MapRenderer r;
+  AtScale(r, st);
   for (auto _ : st) {
     r.Rebuild(g);
     benchmark::DoNotOptimize(r.image().constBits());
   }
 }
-BENCHMARK(BM_FullRebuild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRebuild)
+    ->ArgsProduct({{0, 1, 2}, {100, 150, 200, 300}})
+    ->Unit(benchmark::kMillisecond);
 
 // A rebuild that reads its pictures again: the layout changes every time.
 static void BM_RebuildOtherLayout(benchmark::State& st) {
@@ -48,16 +57,18 @@ static void BM_FirstImage(benchmark::State& st) {
   Deal(g, static_cast<MapId>(st.range(0)));
   for (auto _ : st) {
     MapRenderer r;
+    AtScale(r, st);
     r.Rebuild(g);
     benchmark::DoNotOptimize(r.image().constBits());
   }
 }
-BENCHMARK(BM_FirstImage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstImage)->ArgsProduct({{0, 1, 2}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 static void BM_OneLabel(benchmark::State& st) {
   Game g;
   Deal(g, static_cast<MapId>(st.range(0)));
   MapRenderer r;
+  AtScale(r, st);
   r.Rebuild(g);
   int owner = 1;
   for (auto _ : st) {
@@ -65,7 +76,9 @@ static void BM_OneLabel(benchmark::State& st) {
     r.DrawLabel(g, 5, 123, owner, false);
   }
 }
-BENCHMARK(BM_OneLabel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneLabel)
+    ->ArgsProduct({{0, 1, 2}, {100, 150, 200, 300}})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -62,6 +62,19 @@ void ChooseLayout(Game& game, CommandContext& context, ScreenLayout layout) {
   LookChanged(game, context);
 }
 
+// The layout the window shows now, for the board sizes.
+ScreenLayout ShownLayout(const CommandContext& context) {
+  if (context.settings) return EffectiveLayout(context.settings->values, context.screenWidth);
+  return WideScreen(context) ? ScreenLayout::Large : ScreenLayout::Small;
+}
+
+CommandStatus BoardStatus(const CommandContext& context, int percent) {
+  const ScreenLayout layout = ShownLayout(context);
+  return {BoardFits(layout, percent, context.screenWidth, context.screenHeight),
+          EffectiveBoardPercent(context.boardPercent, layout, context.screenWidth,
+                                context.screenHeight) == percent};
+}
+
 void ChooseMap(Game& game, MapId map) {
   if (SelectMap(game, map)) game.UI().MarkImageStale();
 }
@@ -123,6 +136,12 @@ CommandStatus StatusOf(const Game& game, const CommandContext& context, CommandI
     case CommandId::ScreenSmall:
       return {WideScreen(context) && settings,
               settings && settings->screenLayout == ScreenLayout::Small};
+    case CommandId::BoardSize100:
+      return BoardStatus(context, 100);
+    case CommandId::BoardSize150:
+      return BoardStatus(context, 150);
+    case CommandId::BoardSize200:
+      return BoardStatus(context, 200);
     case CommandId::Scores:
       return {context.scores != nullptr, false};
     // Once a game is dealt, and still after it ended, until the next deal.
@@ -243,6 +262,16 @@ void RunSettingsCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::ComputersStrong:
       game.strong.chosen = ComputerStrength::Strong;
       break;
+    // The window keeps the choice and draws the board again at its size.
+    case CommandId::BoardSize100:
+      context.boardPercent = 100;
+      break;
+    case CommandId::BoardSize150:
+      context.boardPercent = 150;
+      break;
+    case CommandId::BoardSize200:
+      context.boardPercent = 200;
+      break;
     default:
       break;
   }
@@ -282,6 +311,9 @@ bool OnCommand(Game& game, CommandContext& context, CommandId id) {
     case CommandId::MapWorld2:
     case CommandId::ComputersNormal:
     case CommandId::ComputersStrong:
+    case CommandId::BoardSize100:
+    case CommandId::BoardSize150:
+    case CommandId::BoardSize200:
       RunSettingsCommand(game, context, id);
       break;
     case CommandId::CardsOverview:
@@ -318,6 +350,38 @@ CloseAnswer OnCloseRequest(Game& game) {
   if (answer.close && lan)
     answer.quitNotice = game.state.ownSeat == 1 ? QuitNotice::FromHost : QuitNotice::FromJoiner;
   return answer;
+}
+
+namespace {
+
+// The frame around the map, menus, toolbars and status bar, as the window
+// has it at each layout; it keeps its size when the board grows.
+struct FrameMargins {
+  int mapWidth, mapHeight, extraWidth, extraHeight;
+};
+
+constexpr FrameMargins MarginsOf(ScreenLayout layout) {
+  return layout == ScreenLayout::Large ? FrameMargins{954, 632, 13, 128}
+                                       : FrameMargins{668, 451, 8, 74};
+}
+
+}  // namespace
+
+bool BoardFits(ScreenLayout layout, int percent, int screenWidth, int screenHeight) {
+  if (percent <= 100) return true;
+  const FrameMargins m = MarginsOf(layout);
+  // Rounded as the window rounds the board to whole pixels.
+  const int width = (m.mapWidth * percent + 50) / 100 + m.extraWidth;
+  const int height = (m.mapHeight * percent + 50) / 100 + m.extraHeight;
+  return width <= screenWidth && height <= screenHeight;
+}
+
+int EffectiveBoardPercent(int chosen, ScreenLayout layout, int screenWidth, int screenHeight) {
+  int best = 100;
+  for (const int percent : kBoardPercents) {
+    if (percent <= chosen && BoardFits(layout, percent, screenWidth, screenHeight)) best = percent;
+  }
+  return best;
 }
 
 }  // namespace korvane

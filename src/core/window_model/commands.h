@@ -45,6 +45,9 @@ enum class CommandId {
   NextPlayer,
   ComputersNormal,
   ComputersStrong,
+  BoardSize100,
+  BoardSize150,
+  BoardSize200,
 };
 
 // What the window may show of a command: its item enabled, its check mark.
@@ -62,6 +65,10 @@ struct CommandContext {
   ScoresBrowser scoresBrowser;        // keeps the category shown last
   std::filesystem::path gamesFolder;  // created on the first save
   int screenWidth = 1024;
+  int screenHeight = 768;
+  // The board's size as last chosen, in per cent of the map; kept by the
+  // window in a file of its own.
+  int boardPercent = 100;
   // Commands whose dialog the window does not have yet stay disabled.
   bool coloursDialog = false;
   // Set by a New Game that chose a LAN kind: the window's LAN layer then
@@ -90,6 +97,17 @@ void OnKey(Game& game, KeyId key);
 // The layout the window uses: the saved one, but never the large map on a
 // screen narrower than 1024 pixels, which could not show it whole.
 ScreenLayout EffectiveLayout(const Settings& settings, int screenWidth);
+
+// The board sizes on offer, in per cent of the map's own size.
+inline constexpr int kBoardPercents[] = {100, 150, 200};
+
+// Whether the window of a layout, its map at `percent`, fits a screen of
+// that size in logical pixels. 100 always does: the layout sees to it.
+bool BoardFits(ScreenLayout layout, int percent, int screenWidth, int screenHeight);
+
+// The board size the window uses: the chosen one where it fits, else the
+// largest smaller one that does.
+int EffectiveBoardPercent(int chosen, ScreenLayout layout, int screenWidth, int screenHeight);
 
 // The goodbye the LAN layer sends as the window goes.
 enum class QuitNotice { None, FromHost, FromJoiner };

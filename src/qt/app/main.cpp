@@ -25,6 +25,7 @@ ScreenFacts ReadScreen() {
     // The game widens its frame for large system fonts; here "large" means a
     // logical DPI of 120 or more, the closest thing to a wide menu button.
     facts.largeMetrics = screen->logicalDotsPerInch() >= 120.0;
+    facts.deviceRatio = screen->devicePixelRatio();
   }
   return facts;
 }
@@ -66,8 +67,17 @@ int main(int argc, char** argv) {
   }
   // Only once the short-lived application of the command line is gone: the
   // reader must not share Qt's set-up with one that is torn down under it.
-  ReadArtAhead(MapId::World);
+  // The screen's ratio is known only once the application is up; a scale
+  // asked for in the environment tells which artwork it will want. A wrong
+  // guess costs only the reader's time: the first rebuild drops what it did
+  // not take.
+  const int guessed = ArtScaleFor(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  ReadArtAhead(MapId::World, guessed);
   QApplication app(argc, argv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const int wanted = ArtScaleFor(screen->devicePixelRatio());
+    if (wanted != guessed) ReadArtAhead(MapId::World, wanted);
+  }
   // With no organisation name the data folder is ~/.local/share/Korvane.
   QApplication::setApplicationName("Korvane");
   QApplication::setApplicationVersion(ProgramVersion());

@@ -91,6 +91,7 @@ void MainWindow::BuildMenus() {
     QMenu* speed = nullptr;
     QMenu* screen = nullptr;
     QMenu* computers = nullptr;
+    QMenu* board = nullptr;
     for (const CommandEntry& e : CommandTable()) {
       QMenu* into = nullptr;
       if (e.places & m.place) {
@@ -102,12 +103,15 @@ void MainWindow::BuildMenus() {
       } else if (m.place == kSettingsMenu && (e.places & kComputersMenu)) {
         if (!computers) computers = menu->addMenu(QString::fromUtf8(kComputersMenuTitle));
         into = computers;
+      } else if (m.place == kSettingsMenu && (e.places & kBoardMenu)) {
+        if (!board) board = menu->addMenu(QString::fromUtf8(kBoardMenuTitle));
+        into = board;
       }
       if (!into) continue;
       if (e.separatorBefore) into->addSeparator();
       into->addAction(view_->ActionOf(e.id));
       // The settings menu: Colors, Smilies, Game Speed, Solid Background,
-      // Screen Size, Computer players.
+      // Screen Size, Board size, Computer players.
       if (e.id == CommandId::Smilies) speed = menu->addMenu(QString::fromUtf8(kSpeedMenuTitle));
       if (e.id == CommandId::SolidBackground) {
         screen = menu->addMenu(QString::fromUtf8(kScreenMenuTitle));
@@ -229,7 +233,13 @@ void MainWindow::ApplyGeometry() {
   if (QLayout* l = this->layout()) l->activate();
   setFixedSize(sizeHint());
   const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  move(FrameOrigin(layout, screen, caption));
+  if (host_->boardFactor() == 1.0) {
+    move(FrameOrigin(layout, screen, caption));
+  } else {
+    // A larger board is centred on the screen, its caption kept on it.
+    move(std::max(0, (screen.width - width()) / 2),
+         std::max(0, (screen.height - height() - caption) / 2));
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

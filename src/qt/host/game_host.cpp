@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QWidget>
+#include <cmath>
 
 #include "core/files/game_files.h"
 #include "core/maps/label_layout.h"
@@ -107,10 +108,12 @@ GameHost::GameHost(const ProgramFolders& folders, const ScreenFacts& screen, QWi
   game_.random = &random_;
   game_.clock = &clock_;
   context_.screenWidth = screen.width;
+  context_.screenHeight = screen.height;
   context_.gamesFolder = folders.games;
   context_.coloursDialog = true;
   settings_.values = DefaultSettings(screen.width, folders.games);
   options_.largeMetrics = screen.largeMetrics;
+  options_.deviceRatio = screen.deviceRatio;
   cardWindow_ = std::make_unique<CardWindowHolder>(window);
   connect(&timer_, &QTimer::timeout, this, &GameHost::TimerTick);
   Load();
@@ -129,6 +132,7 @@ void GameHost::Load() {
       LoadSettings(game_, settings_, screenFacts_.width);
       ownSettingsPath_ = OwnSettingsPath(folders_.data);
       game_.strong.chosen = ReadComputerStrength(ownSettingsPath_);
+      context_.boardPercent = ReadBoardPercent(ownSettingsPath_);
     }
     context_.settings = &settings_;
     scores_ = std::make_unique<ScoresFile>(ScoresFilePath(folders_.data), *this, clock_);
@@ -170,12 +174,7 @@ MapRenderer& GameHost::renderer() {
 void GameHost::ApplyDisplayOptions() {
   MapRenderer& target = *renderer_;
   const DisplayOptions& wanted = options_;
-  const bool same = target.options.solidBackground == wanted.solidBackground &&
-                    target.options.backgroundColour == wanted.backgroundColour &&
-                    target.options.smilies == wanted.smilies &&
-                    target.options.layout == wanted.layout &&
-                    target.options.largeMetrics == wanted.largeMetrics &&
-                    target.colours.values == colours_.values;
+  const bool same = target.options == wanted && target.colours.values == colours_.values;
   if (same) return;
   target.options = wanted;
   target.colours = colours_;
@@ -209,7 +208,10 @@ void GameHost::MapClick(QPoint at, QPoint mapOrigin) {
       // territory, its code or its count.
       constexpr int kMargin = 16;
       const MapBox box = ClickBoxOf(labels, t);
-      clickedArea_ = QRect(box.x, box.y, box.width, box.height)
+      // On the screen the box is as large as the board.
+      const double f = options_.boardFactor;
+      const auto on = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+      clickedArea_ = QRect(on(box.x), on(box.y), on(box.width), on(box.height))
                          .adjusted(-kMargin, -kMargin, kMargin, kMargin)
                          .translated(mapOrigin);
     }
@@ -224,9 +226,13 @@ void GameHost::RunCommand(CommandId id) {
   }
   Deliver([this, id] {
     const ComputerStrength strength = game_.strong.chosen;
+    const int board = context_.boardPercent;
     OnCommand(game_, context_, id);
     if (game_.strong.chosen != strength && !ownSettingsPath_.empty()) {
       WriteComputerStrength(ownSettingsPath_, game_.strong.chosen);
+    }
+    if (context_.boardPercent != board && !ownSettingsPath_.empty()) {
+      WriteBoardPercent(ownSettingsPath_, context_.boardPercent);
     }
     if (context_.lanStartDue) {
       context_.lanStartDue = false;
@@ -404,11 +410,22 @@ void GameHost::SyncDisplayOptions() {
   options_.smilies = values.smilies;
   colours_.values = values.playerColours;
   const ScreenLayout layout = EffectiveLayout(values, screenFacts_.width);
-  if (layout != options_.layout) {
+  const double board = EffectiveBoardPercent(context_.boardPercent, layout, screenFacts_.width,
+                                             screenFacts_.height) /
+                       100.0;
+  if (layout != options_.layout || board != options_.boardFactor) {
     options_.layout = layout;
+    options_.boardFactor = board;
     emit layoutChanged();
   }
   if (renderer_) ApplyDisplayOptions();
+}
+
+void GameHost::SetDeviceRatio(double ratio) {
+  if (ratio <= 0 || ratio == options_.deviceRatio) return;
+  options_.deviceRatio = ratio;
+  if (renderer_ || preparing_.valid()) renderer();
+  emit imageChanged();
 }
 
 void GameHost::EnsureImage() {

@@ -35,6 +35,8 @@ struct ScreenFacts {
   int height = 1024;
   // Wide menus and captions: decided in the frame from the logical DPI.
   bool largeMetrics = false;
+  // Device pixels per logical pixel of the screen the window opens on.
+  double deviceRatio = 1.0;
 };
 
 // Where the program keeps its files.
@@ -83,6 +85,12 @@ class GameHost final : public QObject, public Ui {
   SettingsFile& settings() { return settings_; }
   const ScreenFacts& screenFacts() const { return screenFacts_; }
   ScreenLayout screenLayout() const { return options_.layout; }
+  // The board's size on the screen in times the map, and its logical size.
+  double boardFactor() const { return options_.boardFactor; }
+  QSize boardSize() const { return BoardLogicalSize(options_); }
+  // The window is on a screen of another device pixel ratio: the image is
+  // drawn again for it.
+  void SetDeviceRatio(double ratio);
   bool inCore() const { return inCore_; }
   QuitNotice quitNotice() const { return quitNotice_; }
   QTimer& playbackTimer() { return timer_; }
@@ -153,7 +161,8 @@ class GameHost final : public QObject, public Ui {
   void commandsChanged();
   // The map image changed and is to be shown again.
   void imageChanged();
-  // The screen layout changed: the map and the frame take its size.
+  // The screen layout or the board size changed: the map and the frame
+  // take its size.
   void layoutChanged();
   // Quit asked by the game itself: the frame closes without asking.
   void quitRequested();

@@ -3,12 +3,17 @@
 
 #include <QSettings>
 #include <QString>
+#include <algorithm>
+#include <iterator>
+
+#include "core/window_model/commands.h"
 
 namespace korvane {
 
 namespace {
 
 constexpr const char* kComputerPlayersKey = "computerPlayers";
+constexpr const char* kBoardSizeKey = "boardSize";
 
 QString Path(const std::filesystem::path& file) {
   return QString::fromStdString(file.string());
@@ -32,6 +37,22 @@ void WriteComputerStrength(const std::filesystem::path& file, ComputerStrength s
   conf.setValue(kComputerPlayersKey, strength == ComputerStrength::Strong
                                          ? QStringLiteral("Strong")
                                          : QStringLiteral("Normal"));
+  conf.sync();
+}
+
+int ReadBoardPercent(const std::filesystem::path& file) {
+  const QSettings conf(Path(file), QSettings::IniFormat);
+  bool number = false;
+  const int percent = conf.value(kBoardSizeKey).toString().toInt(&number);
+  return number && std::find(std::begin(kBoardPercents), std::end(kBoardPercents), percent) !=
+                       std::end(kBoardPercents)
+             ? percent
+             : 100;
+}
+
+void WriteBoardPercent(const std::filesystem::path& file, int percent) {
+  QSettings conf(Path(file), QSettings::IniFormat);
+  conf.setValue(kBoardSizeKey, percent);
   conf.sync();
 }
 

@@ -15,4 +15,9 @@ std::filesystem::path OwnSettingsPath(const std::filesystem::path& dataFolder);
 ComputerStrength ReadComputerStrength(const std::filesystem::path& file);
 void WriteComputerStrength(const std::filesystem::path& file, ComputerStrength strength);
 
+// The board size in per cent of the map: 100 when the file or the key is
+// missing or holds anything but one of the sizes on offer.
+int ReadBoardPercent(const std::filesystem::path& file);
+void WriteBoardPercent(const std::filesystem::path& file, int percent);
+
 }  // namespace korvane

@@ -14,10 +14,13 @@ class FloodFiller {
   // Returns the number of pixels filled. image must be Format_RGB32.
   int Fill(QImage& image, int x, int y, QRgb border, QRgb colour);
 
- private:
   struct Span {
     int y, x0, x1;
   };
+  // The rows of the last fill's area.
+  const std::vector<Span>& FilledSpans() const { return done_; }
+
+ private:
   std::vector<Span> stack_;
   std::vector<Span> done_;
 };

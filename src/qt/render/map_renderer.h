@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,7 +37,20 @@ struct DisplayOptions {
   bool smilies = false;
   ScreenLayout layout = ScreenLayout::Large;
   bool largeMetrics = false;
+  // The board's size on the screen (1, 1.5 or 2 times the map) and the
+  // screen's device pixels per logical pixel: the image has their product
+  // of device pixels per map pixel.
+  double boardFactor = 1.0;
+  double deviceRatio = 1.0;
+  double Scale() const { return boardFactor * deviceRatio; }
+  friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
 };
+
+// The map's size in map pixels, and in device pixels for the options: the
+// window shows the board at a whole number of logical pixels.
+QSize MapPixelSize(ScreenLayout layout);
+QSize BoardLogicalSize(const DisplayOptions& options);
+QSize ImagePixelSize(const DisplayOptions& options);
 
 inline constexpr QRgb kBorderColour = 0xFF0000FFu;     // (0, 0, 255)
 inline constexpr QRgb kHiddenColour = 0xFF404040u;     // (64, 64, 64)
@@ -51,6 +65,7 @@ class MapRenderer {
   DisplayOptions options;
   PlayerColours colours = PlayerColours::Defaults();
 
+  // In device pixels, its device pixel ratio that of the options.
   const QImage& image() const { return image_; }
   bool imageStale() const { return stale_; }
 
@@ -66,19 +81,72 @@ class MapRenderer {
   void RedrawPlayerList(const Game& game);
 
  private:
+  // What a label shows, kept so that a neighbour's redraw at a resampled
+  // scale can put its texts back.
+  struct Shown {
+    std::int32_t armies = 0;
+    std::int32_t owner = 0;
+    bool drawn = false;
+    QRect box;  // where its texts went on the image
+  };
+
   LabelContext Context(const Game& game) const;
+  // The artwork's scale (1 or 2) and whether the image is resampled from it.
+  int ArtScale() const;
+  // Image pixels a map pixel, for the label texts.
+  double TextScale() const;
+  // Where the fills and faces go: the image itself, or at a resampled scale
+  // the picture at the artwork's scale that the image is resampled from.
+  QImage& Canvas() { return resampled_ ? work_ : image_; }
+  void LoadArt(MapId map);
   const QImage& Stencil(const QString& text, ScreenLayout layout, bool underline);
-  void DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour, bool underline);
+  void DrawText(QPoint at, const QString& text, ScreenLayout layout, QRgb colour, bool underline,
+                int territory);
+  // Whether all the canvas under image pixel (x, y) is the territory's.
+  bool WhollyOver(int x, int y, int territory) const;
+  // Code and count of territory t as shown_ has them.
+  QRect DrawTexts(const Game& game, int t);
   void DrawFace(QPoint at, const QImage& face, bool onLand);
-  // Whether (x, y) of the image is sea (or outside the mask).
+  // Whether (x, y) of the canvas is sea (or outside the mask).
   bool IsSea(int x, int y) const;
   // Row y of the composed picture, where the mask says sea only (seaOnly)
   // or everywhere.
   void Compose(int y, bool seaOnly);
   // The sea of the image as the composed picture has it.
   void RestoreSea();
+  // Resampling of the canvas into the image at a scale that is not the
+  // artwork's: each image pixel is the area average of the canvas pixels
+  // under it.
+  void PrepareResampling();
+  // Image row y from x0 to x1, where `take` (from x0) is set or for all.
+  void ResampleRow(int y, int x0, int x1, const std::uint8_t* take);
+  // Every image pixel with sea under it.
+  void ResampleSea();
+  // The image pixels over the canvas area `changed` (canvas pixels set in
+  // `mask`, a map of changed.size()) again; returns the image area touched.
+  QRect ResampleArea(const QRect& changed, const std::vector<std::uint8_t>& mask);
 
   QImage image_;
+  QImage work_;  // the canvas at a resampled scale, else empty
+  bool resampled_ = false;
+  int artScale_ = 0;  // of the pictures loaded; 0 before the first
+  struct Taps {
+    int first = 0;
+    int count = 0;
+    std::array<std::uint16_t, 4> weight{};  // out of 256
+  };
+  std::vector<Taps> tapsX_, tapsY_;
+  std::vector<int> nearestX_, nearestY_;  // the canvas pixel under an image pixel
+  std::vector<Shown> shown_;
+  // At a resampled scale, the territory of each canvas pixel (0: border,
+  // sea or none), as the fills found it: a text pixel goes only where all
+  // the canvas under it is its own territory's land.
+  std::vector<std::uint8_t> territoryOf_;
+  bool bulk_ = false;
+  // Whether the player list is on the image, and the scale of the last
+  // rebuild: a rebuild for another scale draws the list again.
+  bool listShown_ = false;
+  double builtScale_ = 0;  // a rebuild: labels are resampled all at once at its end
   // The map's picture and the sea behind it, as decoded: palette pictures
   // stay in 8 bits, and the composed picture is made again from them where
   // it is needed instead of being kept in 32 bits beside the image.
@@ -104,8 +172,11 @@ QFont LabelFont(ScreenLayout layout, bool underline, double scale = 1.0);
 QImage LabelStencil(const QString& text, const QFont& font);
 
 // The picture pair of a map and layout, from the embedded resources, in 32
-// bits.
-QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask);
+// bits, at the artwork's scale 1 or 2.
+QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask, int artScale = 1);
+// The artwork's scale an image at `scale` device pixels a map pixel is
+// drawn from.
+int ArtScaleFor(double scale);
 // A picture of the embedded resources as its file has it (a palette
 // picture stays in 8 bits), read by the built-in PNG reader alone.
 QImage ReadPicture(const QString& path);
@@ -113,7 +184,7 @@ QImage ReadPicture(const QString& path);
 // own, at the top of main: the decoding then runs while the application and
 // the window are set up, and ReadPicture takes the results. The first
 // rebuild drops what it did not take.
-void ReadArtAhead(MapId map);
+void ReadArtAhead(MapId map, int artScale = 1);
 void DropArtReadAhead();
 
 }  // namespace korvane

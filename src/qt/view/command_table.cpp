@@ -45,6 +45,12 @@ constexpr std::array kCommands = {
                  I::None},
     CommandEntry{ScreenLarge, "1024x768", nullptr, nullptr, nullptr, kScreenMenu, true, false,
                  I::None},
+    CommandEntry{BoardSize100, "&100 %", nullptr, nullptr, nullptr, kBoardMenu, true, false,
+                 I::None},
+    CommandEntry{BoardSize150, "1&50 %", nullptr, nullptr, nullptr, kBoardMenu, true, false,
+                 I::None},
+    CommandEntry{BoardSize200, "&200 %", nullptr, nullptr, nullptr, kBoardMenu, true, false,
+                 I::None},
     CommandEntry{MapWorld, "&World", nullptr, nullptr, nullptr, kMapMenu, true, false, I::None},
     CommandEntry{MapEurope, "&Europe", nullptr, nullptr, nullptr, kMapMenu, true, false, I::None},
     // World 2 has a command but no menu item: only a saved game brings it in.

@@ -21,6 +21,7 @@ enum CommandPlace : unsigned {
   kFileToolbar = 1u << 9,
   kTurnToolbar = 1u << 10,
   kComputersMenu = 1u << 11,  // a submenu of Settings
+  kBoardMenu = 1u << 12,      // a submenu of Settings, after the screen sizes
 };
 
 enum class CommandIcon { None, New, Open, Save, Cancel, Cards, Move, Add, Attack, Next };
@@ -68,5 +69,6 @@ inline constexpr const char* kLossesPaneWhatsThis =
 inline constexpr const char* kSpeedMenuTitle = "&Game Speed";
 inline constexpr const char* kScreenMenuTitle = "Sc&reen Size";
 inline constexpr const char* kComputersMenuTitle = "Co&mputer players";
+inline constexpr const char* kBoardMenuTitle = "Board s&ize";
 
 }  // namespace korvane

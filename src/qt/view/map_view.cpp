@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "qt/view/command_table.h"
@@ -30,11 +31,16 @@ MapView::MapView(GameHost& host, QWidget* parent) : QWidget(parent), host_(host)
 }
 
 QSize MapView::MapSize(ScreenLayout layout) {
-  return layout == ScreenLayout::Large ? QSize(954, 632) : QSize(668, 451);
+  return MapPixelSize(layout);
 }
 
 void MapView::FollowLayout() {
-  setFixedSize(MapSize(host_.screenLayout()));
+  setFixedSize(host_.boardSize());
+}
+
+QPoint MapView::ToMap(QPointF at) const {
+  const double f = host_.boardFactor();
+  return {static_cast<int>(std::floor(at.x() / f)), static_cast<int>(std::floor(at.y() / f))};
 }
 
 // ---- Commands -------------------------------------------------------------
@@ -75,7 +81,7 @@ void MapView::RefreshCommands() {
 bool MapView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = host_.TooltipAt(help->pos());
+    const QString text = host_.TooltipAt(ToMap(help->pos()));
     if (text.isEmpty()) {
       QToolTip::hideText();
       event->ignore();
@@ -88,9 +94,21 @@ bool MapView::event(QEvent* event) {
 }
 
 void MapView::paintEvent(QPaintEvent*) {
+  // A window moved to a screen of another ratio paints there first.
+  host_.SetDeviceRatio(devicePixelRatioF());
   host_.EnsureImage();
   QPainter painter(this);
-  painter.drawImage(0, 0, host_.renderer().image());
+  const QImage& image = host_.renderer().image();
+  painter.drawImage(0, 0, image);
+  // A map a pixel short of the layout's size leaves an edge the image does
+  // not cover: it is not left to whatever the window held there.
+  const QSizeF shown = image.deviceIndependentSize();
+  if (shown.width() < width()) {
+    painter.fillRect(QRectF(shown.width(), 0, width() - shown.width(), height()), Qt::black);
+  }
+  if (shown.height() < height()) {
+    painter.fillRect(QRectF(0, shown.height(), width(), height() - shown.height()), Qt::black);
+  }
   if (reportFirstPaint_) {
     reportFirstPaint_ = false;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -101,7 +119,7 @@ void MapView::paintEvent(QPaintEvent*) {
 
 void MapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
-    host_.MapClick(event->position().toPoint(), mapToGlobal(QPoint(0, 0)));
+    host_.MapClick(ToMap(event->position()), mapToGlobal(QPoint(0, 0)));
 }
 
 void MapView::contextMenuEvent(QContextMenuEvent* event) {

@@ -32,6 +32,8 @@ class MapView final : public QWidget {
   void RefreshCommands();
 
   static QSize MapSize(ScreenLayout layout);
+  // A point of the window, in map pixels: the board may be larger.
+  QPoint ToMap(QPointF at) const;
 
  protected:
   bool event(QEvent* event) override;

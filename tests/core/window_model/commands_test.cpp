@@ -224,6 +224,55 @@ TEST_F(CommandsFixture, ScreenSizeCommandsNeedAWideScreen) {
   EXPECT_EQ(EffectiveLayout(settings.values, 1000), ScreenLayout::Small);
 }
 
+// A board size is offered where its window fits the screen; the one shown
+// is the choice, or the largest smaller size that fits.
+TEST_F(CommandsFixture, BoardSizesFitTheScreenAndTheShownOneIsChecked) {
+  struct Row {
+    int width, height;
+    ScreenLayout layout;
+    int chosen;
+    bool fits150, fits200;
+    int shown;
+  };
+  const Row rows[] = {
+      {2560, 1440, ScreenLayout::Large, 200, true, true, 200},
+      {1921, 1392, ScreenLayout::Large, 200, true, true, 200},   // just fits
+      {1921, 1391, ScreenLayout::Large, 200, true, false, 150},  // one row short
+      {1920, 1200, ScreenLayout::Large, 200, true, false, 150},
+      {1920, 1080, ScreenLayout::Large, 150, true, false, 150},
+      {1366, 768, ScreenLayout::Large, 150, false, false, 100},
+      {1280, 1024, ScreenLayout::Small, 200, true, false, 150},
+      {1280, 1024, ScreenLayout::Large, 100, false, false, 100},
+      {1010, 2000, ScreenLayout::Large, 150, true, false, 150},  // narrow: the small map
+      {1009, 2000, ScreenLayout::Large, 150, false, false, 100},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.width << "x" << r.height << " " << r.chosen);
+    context.screenWidth = r.width;
+    context.screenHeight = r.height;
+    context.boardPercent = r.chosen;
+    settings.values.screenLayout = r.layout;
+    EXPECT_EQ(Status(BoardSize100), (CommandStatus{true, r.shown == 100}));
+    EXPECT_EQ(Status(BoardSize150), (CommandStatus{r.fits150, r.shown == 150}));
+    EXPECT_EQ(Status(BoardSize200), (CommandStatus{r.fits200, r.shown == 200}));
+  }
+}
+
+// The choice stays in the context for the window to keep; the fixed-size
+// settings file has no room for it and is not written.
+TEST_F(CommandsFixture, ABoardSizeThatDoesNotFitIsRefused) {
+  context.screenWidth = 1920;
+  context.screenHeight = 1080;
+  OnCommand(g.game, context, BoardSize200);
+  EXPECT_EQ(context.boardPercent, 100);
+  OnCommand(g.game, context, BoardSize150);
+  EXPECT_EQ(context.boardPercent, 150);
+  EXPECT_TRUE(Status(BoardSize150).checked);
+  OnCommand(g.game, context, BoardSize100);
+  EXPECT_EQ(context.boardPercent, 100);
+  EXPECT_FALSE(std::filesystem::exists(settings.path));
+}
+
 TEST_F(CommandsFixture, ChoosingTheCurrentMapChangesNothing) {
   OnCommand(g.game, context, MapWorld);
   EXPECT_EQ(g.ui.imageStale, 0);

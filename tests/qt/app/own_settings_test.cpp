@@ -28,5 +28,26 @@ TEST(OwnSettings, TheComputerPlayersChoiceGoesToKorvaneConfAndBack) {
   EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Normal);
 }
 
+// The board size shares the file; a size not on offer reads as 100, and
+// writing one choice keeps the other.
+TEST(OwnSettings, TheBoardSizeGoesToKorvaneConfAndBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path file = OwnSettingsPath(dir.path().toStdString());
+  EXPECT_EQ(ReadBoardPercent(file), 100);  // no file yet
+  WriteComputerStrength(file, ComputerStrength::Strong);
+  for (const int percent : {150, 200, 100}) {
+    WriteBoardPercent(file, percent);
+    EXPECT_EQ(ReadBoardPercent(file), percent);
+  }
+  WriteBoardPercent(file, 150);
+  EXPECT_EQ(ReadComputerStrength(file), ComputerStrength::Strong);
+
+  for (const char* value : {"175", "0", "-150", "big", "150 %", ""}) {
+    std::ofstream(file) << "[General]\nboardSize=" << value << "\n";
+    EXPECT_EQ(ReadBoardPercent(file), 100) << value;
+  }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -54,4 +54,17 @@ struct WindowFixture : ::testing::Test {
   Game& game() { return host().game(); }
 };
 
+// A board where player 1 may attack from any territory: every click on one
+// is taken as the attack's source.
+inline void AttackFromEverywhere(Game& game) {
+  GameState& s = game.state;
+  s.playerCount = 3;
+  s.currentPlayer = 1;
+  for (int t = 1; t <= s.territoryCount; ++t) {
+    s.territories[t] = {t % 2 == 0 ? 1 : 2, 3};
+    s.displayTable[t] = s.territories[t];
+  }
+  s.phase = TurnPhase::AttackFrom;
+}
+
 }  // namespace korvane::testing

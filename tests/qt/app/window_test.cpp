@@ -22,6 +22,7 @@
 namespace korvane {
 namespace {
 
+using testing::AttackFromEverywhere;
 using testing::ClickInMessageBox;
 using testing::ModalAnswers;
 using testing::WindowFixture;
@@ -57,11 +58,12 @@ TEST_F(Window, MenuBarTextsOrderAndMnemonics) {
   EXPECT_EQ(Texts(menus[2]), QStringList{"Cards..."});
   EXPECT_EQ(Texts(menus[3]),
             (QStringList{"&Colors...", "&Smilies", "&Game Speed", "Solid &Background",
-                         "Sc&reen Size", "Co&mputer players"}));
+                         "Sc&reen Size", "Board s&ize", "Co&mputer players"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "&Game Speed")),
             (QStringList{"&Slow", "&Fast", "&Very Fast", "F&astest"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "Sc&reen Size")), (QStringList{"800x600", "1024x768"}));
   EXPECT_EQ(Texts(Submenu(menus[3], "Co&mputer players")), (QStringList{"&Normal", "&Strong"}));
+  EXPECT_EQ(Texts(Submenu(menus[3], "Board s&ize")), (QStringList{"&100 %", "1&50 %", "&200 %"}));
   EXPECT_EQ(Texts(menus[4]), (QStringList{"&World", "&Europe"}));  // never World 2
   EXPECT_EQ(Texts(menus[5]), (QStringList{"&Help Topics", "", "&About Korvane..."}));
   EXPECT_EQ(Texts(menus[6]),
@@ -233,19 +235,6 @@ TEST_F(Window, ClosingAsksAndNoKeepsTheWindow) {
   view().ActionOf(CommandId::Exit)->trigger();
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(host().quitNotice(), QuitNotice::None);
-}
-
-// A board where player 1 may attack from any territory: every click on one
-// is taken as the attack's source.
-void AttackFromEverywhere(Game& game) {
-  GameState& s = game.state;
-  s.playerCount = 3;
-  s.currentPlayer = 1;
-  for (int t = 1; t <= s.territoryCount; ++t) {
-    s.territories[t] = {t % 2 == 0 ? 1 : 2, 3};
-    s.displayTable[t] = s.territories[t];
-  }
-  s.phase = TurnPhase::AttackFrom;
 }
 
 TEST_F(Window, AClickAtAClickPointReachesTheCoreAsThatTerritory) {
