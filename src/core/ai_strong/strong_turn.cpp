@@ -202,9 +202,9 @@ double Standing(const Game& game, int me) {
   return income[me] / incomeAll + myArmies / armiesAll + mine.territoryCountOwned / territoriesAll;
 }
 
-// A seed from what the board shows, so a turn decides the same for the same
-// game; the game's own stream is never read.
-std::uint32_t BoardSeed(const Game& game) {
+// What the board shows, the turns taken and the player to move, with every
+// hand when `hands`, folded into one number.
+std::uint64_t BoardHash(const Game& game, bool hands) {
   const GameState& s = game.state;
   std::uint64_t h = 14695981039346656037ull;
   const auto mix = [&h](std::int64_t v) {
@@ -215,8 +215,19 @@ std::uint32_t BoardSeed(const Game& game) {
     mix(s.territories[t].owner);
     mix(s.territories[t].armies);
   }
-  for (int p = 1; p <= kMaxPlayers; ++p) mix(s.turnsTaken[p]);
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    mix(s.turnsTaken[p]);
+    if (!hands) continue;
+    for (const std::int32_t count : s.players[p].cards) mix(count);
+  }
   mix(s.currentPlayer);
+  return h;
+}
+
+// A seed from what the board shows, so a turn decides the same for the same
+// game; the game's own stream is never read.
+std::uint32_t BoardSeed(const Game& game) {
+  const std::uint64_t h = BoardHash(game, false);
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
@@ -288,22 +299,7 @@ int ChooseStrongTurn(const Game& game) {
 }
 
 std::uint64_t StrongStateKey(const Game& game) {
-  const GameState& s = game.state;
-  std::uint64_t h = 14695981039346656037ull;
-  const auto mix = [&h](std::int64_t v) {
-    h ^= static_cast<std::uint64_t>(v);
-    h *= 1099511628211ull;
-  };
-  for (int t = 1; t <= s.territoryCount; ++t) {
-    mix(s.territories[t].owner);
-    mix(s.territories[t].armies);
-  }
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    mix(s.turnsTaken[p]);
-    for (const std::int32_t count : s.players[p].cards) mix(count);
-  }
-  mix(s.currentPlayer);
-  return h;
+  return BoardHash(game, true);
 }
 
 void RunStrongComputerTurn(Game& game) {

@@ -11,11 +11,12 @@ namespace korvane {
 namespace {
 
 std::vector<QPoint> InkOf(const std::vector<std::string>& texts, MapPoint origin,
-                          ScreenLayout layout) {
+                          ScreenLayout layout, int scale) {
   std::set<std::pair<int, int>> seen;
   for (const std::string& text : texts) {
     for (bool underline : {false, true}) {
-      const QImage s = LabelStencil(QString::fromStdString(text), LabelFont(layout, underline));
+      const QImage s = LabelStencil(QString::fromStdString(text),
+                                    LabelFont(layout, underline, static_cast<double>(scale)));
       for (int y = 0; y < s.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
         for (int x = 0; x < s.width(); ++x) {
@@ -26,7 +27,7 @@ std::vector<QPoint> InkOf(const std::vector<std::string>& texts, MapPoint origin
   }
   std::vector<QPoint> out;
   out.reserve(seen.size());
-  for (const auto& [y, x] : seen) out.emplace_back(origin.x + x, origin.y + y);
+  for (const auto& [y, x] : seen) out.emplace_back(origin.x * scale + x, origin.y * scale + y);
   return out;
 }
 
@@ -40,14 +41,17 @@ QRect LabelInk::Area() const {
   return r;
 }
 
-LabelInk WidestLabelInk(const LabelContext& ctx, int territory, std::string_view territoryCode) {
+LabelInk WidestLabelInk(const LabelContext& ctx, int territory, std::string_view territoryCode,
+                        int scale) {
   const LabelPositions pos = LabelPlacement(ctx, territory);
   // All digits in every place a three-digit count has them.
   std::vector<std::string> counts{LabelCountText(ctx, 100)};
   for (int d = 1; d <= 9; ++d) counts.push_back(LabelCountText(ctx, 111 * d));
   LabelInk ink;
-  ink.count = InkOf(counts, pos.count, ctx.layout);
-  if (pos.drawCode) ink.code = InkOf({LabelCodeText(ctx, territoryCode)}, pos.code, ctx.layout);
+  ink.count = InkOf(counts, pos.count, ctx.layout, scale);
+  if (pos.drawCode) {
+    ink.code = InkOf({LabelCodeText(ctx, territoryCode)}, pos.code, ctx.layout, scale);
+  }
   return ink;
 }
 

@@ -22,6 +22,11 @@ struct LabelInk {
   QRect Area() const;
 };
 
-LabelInk WidestLabelInk(const LabelContext& ctx, int territory, std::string_view territoryCode);
+// At a `scale` above 1: the same texts as an image of that many device
+// pixels a picture pixel draws them (the font's pixel size and the text
+// origins scaled), in device pixels; the stencils' own ink, not the 1x ink
+// enlarged.
+LabelInk WidestLabelInk(const LabelContext& ctx, int territory, std::string_view territoryCode,
+                        int scale = 1);
 
 }  // namespace korvane

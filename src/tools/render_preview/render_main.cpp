@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,41 +64,6 @@ std::string Pixels(const std::vector<QPoint>& ink, MapPoint anchor) {
   return out + "]";
 }
 
-// The ink of the texts at `scale` device pixels a picture pixel, the text's
-// origin at `origin` (picture pixels) times the scale, plain and underlined.
-std::vector<QPoint> ScaledInk(const std::vector<std::string>& texts, MapPoint origin,
-                              ScreenLayout layout, int scale) {
-  std::set<std::pair<int, int>> seen;
-  for (const std::string& text : texts) {
-    for (bool underline : {false, true}) {
-      const QImage s = LabelStencil(QString::fromStdString(text),
-                                    LabelFont(layout, underline, static_cast<double>(scale)));
-      for (int y = 0; y < s.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(s.constScanLine(y));
-        for (int x = 0; x < s.width(); ++x) {
-          if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) seen.insert({y, x});
-        }
-      }
-    }
-  }
-  std::vector<QPoint> out;
-  out.reserve(seen.size());
-  for (const auto& [y, x] : seen) out.emplace_back(origin.x * scale + x, origin.y * scale + y);
-  return out;
-}
-
-// What WidestLabelInk gives at 1x, drawn at `scale`.
-LabelInk ScaledLabelInk(const LabelContext& ctx, int territory, std::string_view code, int scale) {
-  if (scale == 1) return WidestLabelInk(ctx, territory, code);
-  const LabelPositions pos = LabelPlacement(ctx, territory);
-  std::vector<std::string> counts{LabelCountText(ctx, 100)};
-  for (int d = 1; d <= 9; ++d) counts.push_back(LabelCountText(ctx, 111 * d));
-  LabelInk ink;
-  ink.count = ScaledInk(counts, pos.count, ctx.layout, scale);
-  if (pos.drawCode) ink.code = ScaledInk({LabelCodeText(ctx, code)}, pos.code, ctx.layout, scale);
-  return ink;
-}
-
 void PrintLabelInk(int scale) {
   const std::pair<MapId, const char*> maps[] = {
       {MapId::World, "world"}, {MapId::Europe, "europe"}, {MapId::World2, "world2"}};
@@ -117,7 +81,7 @@ void PrintLabelInk(int scale) {
         MapPoint anchor =
             ScaleForLayout(large ? tables.labelLarge[i] : tables.labelSmall[i], layout);
         anchor = {anchor.x * scale, anchor.y * scale};
-        const LabelInk ink = ScaledLabelInk(ctx, t, def.territories[i].code, scale);
+        const LabelInk ink = WidestLabelInk(ctx, t, def.territories[i].code, scale);
         if (t == 1) count = Pixels(ink.count, anchor);
         codes += (t > 1 ? ",\n    " : "") + Pixels(ink.code, anchor);
       }

@@ -55,7 +55,7 @@ std::string EveryLabel(Check check) {
     int failing = 0;
     for (int t = 1; t <= n; ++t) {
       const char* code = def.territories[static_cast<std::size_t>(t - 1)].code;
-      const std::string wrong = check(ctx, c.scale, n, t, LabelInkAt(ctx, t, code, c.scale));
+      const std::string wrong = check(ctx, c.scale, n, t, WidestLabelInk(ctx, t, code, c.scale));
       if (wrong.empty()) continue;
       ++failing;
       line << "\n    " << t << " " << code << ": " << wrong;

@@ -4,7 +4,6 @@
 // The pictures as the game fills them, each territory in a colour of its own,
 // so that a pixel tells which territory's land it is.
 #include <QImage>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,37 +52,6 @@ inline QImage FillEveryTerritory(const LabelContext& ctx, int territoryCount, co
       f.Fill(img, p.x, p.y, kBorderColour, TerritoryColour(t));
   }
   return img;
-}
-
-// A territory's widest label as an image of `scale` device pixels a picture
-// pixel draws it: the font's pixel size and the text origins scaled, so the
-// ink is the stencils' own, not the 1x ink enlarged.
-inline LabelInk LabelInkAt(const LabelContext& ctx, int t, std::string_view code, int scale) {
-  if (scale == 1) return WidestLabelInk(ctx, t, code);
-  auto inkOf = [&](const std::vector<std::string>& texts, MapPoint origin) {
-    std::set<std::pair<int, int>> seen;
-    for (const std::string& text : texts) {
-      for (bool underline : {false, true}) {
-        const QImage s = LabelStencil(QString::fromStdString(text),
-                                      LabelFont(ctx.layout, underline, static_cast<double>(scale)));
-        for (int y = 0; y < s.height(); ++y) {
-          for (int x = 0; x < s.width(); ++x) {
-            if ((s.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) seen.insert({x, y});
-          }
-        }
-      }
-    }
-    std::vector<QPoint> out;
-    for (const auto& [x, y] : seen) out.emplace_back(origin.x * scale + x, origin.y * scale + y);
-    return out;
-  };
-  const LabelPositions pos = LabelPlacement(ctx, t);
-  std::vector<std::string> counts{LabelCountText(ctx, 100)};
-  for (int d = 1; d <= 9; ++d) counts.push_back(LabelCountText(ctx, 111 * d));
-  LabelInk ink;
-  ink.count = inkOf(counts, pos.count);
-  if (pos.drawCode) ink.code = inkOf({LabelCodeText(ctx, code)}, pos.code);
-  return ink;
 }
 
 }  // namespace korvane
