@@ -95,7 +95,20 @@ void PrintLabelInk(int scale) {
 
 }  // namespace
 
+constexpr char kUsage[] = "usage: korvane-render OUTDIR | --label-ink [--scale 1|2]\n";
+
 int main(int argc, char** argv) {
+  // Answered before any display is needed; an option it does not know is not
+  // a folder to write into.
+  const std::string first = argc >= 2 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!first.empty() && first[0] == '-' && first != "--label-ink") {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   QGuiApplication app(argc, argv);
   if (argc >= 2 && std::string(argv[1]) == "--label-ink") {
     const bool scaled = argc == 4 && std::string(argv[2]) == "--scale";
@@ -108,7 +121,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: korvane-render OUTDIR | --label-ink [--scale 1|2]\n");
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
