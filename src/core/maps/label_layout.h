@@ -14,6 +14,17 @@ namespace korvane {
 // anchor point scaled by 70/100.
 enum class ScreenLayout { Large, Small };
 
+// The map area of a layout in map pixels: what the window shows of the
+// pictures, whatever the board's size on the screen.
+struct MapSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+constexpr MapSize MapSizeOf(ScreenLayout layout) {
+  return layout == ScreenLayout::Large ? MapSize{954, 632} : MapSize{668, 451};
+}
+
 struct MapPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;

@@ -357,12 +357,11 @@ namespace {
 // The frame around the map, menus, toolbars and status bar, as the window
 // has it at each layout; it keeps its size when the board grows.
 struct FrameMargins {
-  int mapWidth, mapHeight, extraWidth, extraHeight;
+  int extraWidth, extraHeight;
 };
 
 constexpr FrameMargins MarginsOf(ScreenLayout layout) {
-  return layout == ScreenLayout::Large ? FrameMargins{954, 632, 13, 128}
-                                       : FrameMargins{668, 451, 8, 74};
+  return layout == ScreenLayout::Large ? FrameMargins{13, 128} : FrameMargins{8, 74};
 }
 
 }  // namespace
@@ -370,9 +369,10 @@ constexpr FrameMargins MarginsOf(ScreenLayout layout) {
 bool BoardFits(ScreenLayout layout, int percent, int screenWidth, int screenHeight) {
   if (percent <= 100) return true;
   const FrameMargins m = MarginsOf(layout);
+  const MapSize map = MapSizeOf(layout);
   // Rounded as the window rounds the board to whole pixels.
-  const int width = (m.mapWidth * percent + 50) / 100 + m.extraWidth;
-  const int height = (m.mapHeight * percent + 50) / 100 + m.extraHeight;
+  const int width = (map.width * percent + 50) / 100 + m.extraWidth;
+  const int height = (map.height * percent + 50) / 100 + m.extraHeight;
   return width <= screenWidth && height <= screenHeight;
 }
 

@@ -254,7 +254,8 @@ int ArtScaleFor(double scale) {
 }
 
 QSize MapPixelSize(ScreenLayout layout) {
-  return layout == ScreenLayout::Large ? QSize(954, 632) : QSize(668, 451);
+  const MapSize map = MapSizeOf(layout);
+  return {map.width, map.height};
 }
 
 QSize BoardLogicalSize(const DisplayOptions& options) {
