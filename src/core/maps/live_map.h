@@ -7,6 +7,7 @@
 
 #include "core/state/game_state.h"
 #include "core/state/table.h"
+#include "core/state/zeroed_allocator.h"
 
 namespace korvane {
 
@@ -29,11 +30,13 @@ using AdjacencyTable = Table<NeighbourList, kMaxTerritories>;
 using Route = Table<std::int32_t, kRouteSlots>;
 
 // Attack routes: the map's seed routes, extended by the computer player while
-// it plays. Kept on the heap; 5000 routes are too big for a stack frame.
+// it plays. Kept on the heap; 5000 routes are too big for a stack frame. A
+// game uses a few hundred of them: the rest stay zeros nobody wrote.
 struct RouteTable {
   static constexpr int routeCapacity = 5000;
 
-  std::vector<Route> routes = std::vector<Route>(routeCapacity + 1);  // [0] unused
+  std::vector<Route, ZeroedAllocator<Route>> routes =
+      std::vector<Route, ZeroedAllocator<Route>>(routeCapacity + 1);  // [0] unused
   std::int32_t routeCount = 0;
 
   Route& operator[](int i) { return routes.at(static_cast<std::size_t>(i)); }

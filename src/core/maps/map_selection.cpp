@@ -89,7 +89,11 @@ void InitialiseMap(Game& game, MapId m) {
     live.territoryCode[t] = td.code;
   }
 
-  for (Route& r : live.routes.routes) r.Fill(0);
+  // Only a route that holds something is written: the table's untouched
+  // zeros stay untouched.
+  for (Route& r : live.routes.routes) {
+    if (r != Route{}) r.Fill(0);
+  }
   for (std::size_t i = 0; i < def.seedRoutes.size(); ++i) {
     CopyList(live.routes[static_cast<int>(i) + 1], def.seedRoutes[i]);
   }

@@ -12,6 +12,7 @@
 #include "qt/app/command_line.h"
 #include "qt/app/main_window.h"
 #include "qt/render/map_renderer.h"
+#include "qt/view/map_view.h"
 
 using namespace korvane;
 
@@ -53,9 +54,6 @@ int main(int argc, char** argv) {
   // threshold after the first such free, and every later map image then
   // stays resident in the heap after the game is done with it.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  // One heap: the threads that read and compose the first image would each
-  // leave an arena of their own behind.
-  mallopt(M_ARENA_MAX, 1);
   // A save beyond the user's file size limit fails with a message instead
   // of ending the game.
   IgnoreFileSizeSignal();
@@ -91,6 +89,10 @@ int main(int argc, char** argv) {
   folders.games = FolderOf(QStandardPaths::DocumentsLocation) / "Korvane";
 
   MainWindow frame(folders, ReadScreen());
+  // The threads that read and compose the first image each had a heap of
+  // their own (one shared heap made the window's thread wait on theirs):
+  // what they freed goes back to the system once the map is up.
+  QObject::connect(&frame.view(), &MapView::firstPainted, [] { malloc_trim(0); });
   frame.show();
   OpenRequestedFile(frame, request);
   return app.exec();

@@ -67,9 +67,11 @@ MainWindow::MainWindow(const ProgramFolders& folders, const ScreenFacts& screen)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Korvane");
-  setWindowIcon(ApplicationIcon());
   host_ = new GameHost(folders, screen, this);
   view_ = new MapView(*host_, this);
+  // The window system takes every size of the icon when the window gets
+  // it: after the first map, that is off the start's way.
+  connect(view_, &MapView::firstPainted, this, [this] { setWindowIcon(ApplicationIcon()); });
   setCentralWidget(view_);
   BuildMenus();
   BuildToolbars();

@@ -285,8 +285,8 @@ int MapRenderer::ArtScale() const {
 // would be memory held for nothing.
 void MapRenderer::LoadArt(MapId map) {
   const int art = ArtScale();
+  background_ = Compact(ReadPicture(AtScale("background", art)));
   if (art != artScale_) {
-    background_ = Compact(ReadPicture(AtScale("background", art)));
     for (int i = 0; i < 5; ++i) {
       const QByteArray name = QStringLiteral("faces/face%1").arg(i + 1).toLatin1();
       faces_[static_cast<std::size_t>(i)] = Rgb32(AtScale(name.constData(), art));
@@ -296,8 +296,6 @@ void MapRenderer::LoadArt(MapId map) {
   }
   picture_ = Compact(ReadPicture(MapPicturePath(map, options.layout, false, art)));
   mask_ = PackedMask(ReadPicture(MapPicturePath(map, options.layout, true, art)));
-  pictureMap_ = map;
-  pictureLayout_ = options.layout;
   artScale_ = art;
 }
 
@@ -309,11 +307,7 @@ bool MapRenderer::PaintMap(const Game& game) {
 
 void MapRenderer::Rebuild(const Game& game) {
   const MapId map = game.state.currentMap;
-  // The pictures are read again only for another map, layout or scale.
-  if (picture_.isNull() || map != pictureMap_ || options.layout != pictureLayout_ ||
-      ArtScale() != artScale_) {
-    LoadArt(map);
-  }
+  LoadArt(map);
   // The image of the last rebuild is drawn over again when it fits.
   // At the artwork's own scale the image is as large as its pictures (a map
   // may be a pixel short of the layout's size); at any other, as large as
@@ -334,7 +328,17 @@ void MapRenderer::Rebuild(const Game& game) {
     work_ = QImage();
     territoryOf_ = {};
   }
-  for (int y = 0; y < Canvas().height(); ++y) Compose(y, false);
+  for (int y = 0; y < Canvas().height(); ++y) Compose(y);
+  // Once composed, only the player list's area of the sea is ever wanted
+  // again: the pictures would be more than a megabyte kept for it, and the
+  // next rebuild reads them again.
+  const QRect area = PlayerListArea(map, options.layout);
+  const QRect list = QRect(area.topLeft() * artScale_, area.size() * artScale_) & Canvas().rect();
+  listSea_ = Canvas().copy(list);
+  listSeaAt_ = list.topLeft();
+  picture_ = QImage();
+  background_ = QImage();
+  row_ = {};
   shown_.assign(static_cast<std::size_t>(game.state.territoryCount) + 1, Shown{});
   // At a resampled scale the fills and faces go into the canvas first, and
   // the image is resampled once from all of them.
@@ -356,7 +360,7 @@ void MapRenderer::Rebuild(const Game& game) {
 }
 
 // Background with the mask by AND, then the picture by XOR.
-void MapRenderer::Compose(int y, bool seaOnly) {
+void MapRenderer::Compose(int y) {
   QImage& canvas = Canvas();
   auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
   const QRgb* pic = RowOf(picture_, y, row_[0]);
@@ -368,7 +372,6 @@ void MapRenderer::Compose(int y, bool seaOnly) {
   const int bgWidth = behind ? background_.width() : 0;
   for (int x = 0; x < canvas.width(); ++x) {
     const QRgb grey = MaskAt(msk, x, mono);
-    if (seaOnly && !grey) continue;
     const QRgb b = x < bgWidth ? bg[x] : solid;
     out[x] = 0xFF000000u | (((b & (0x010101u * grey)) ^ pic[x]) & 0xFFFFFFu);
   }
@@ -695,8 +698,23 @@ void MapRenderer::RedrawAllLabels(const Game& game) {
   }
 }
 
+void MapRenderer::RestoreListSea() {
+  QImage& canvas = Canvas();
+  const bool mono = mask_.format() == QImage::Format_Mono;
+  const int width = std::min(listSea_.width(), mask_.width() - listSeaAt_.x());
+  for (int y = 0; y < listSea_.height() && listSeaAt_.y() + y < mask_.height(); ++y) {
+    const int cy = listSeaAt_.y() + y;
+    const auto* from = reinterpret_cast<const QRgb*>(listSea_.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(cy)) + listSeaAt_.x();
+    const uchar* msk = mask_.constScanLine(cy);
+    for (int x = 0; x < width; ++x) {
+      if (MaskAt(msk, listSeaAt_.x() + x, mono)) out[x] = from[x];
+    }
+  }
+}
+
 void MapRenderer::RestoreSea() {
-  for (int y = 0; y < Canvas().height(); ++y) Compose(y, true);
+  RestoreListSea();
   if (!resampled_) return;
   // The image pixels of the sea come again from the canvas; no label text
   // lies on them.
@@ -722,7 +740,7 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
   // At a resampled scale the faces go into the canvas with the sea, before
   // it is resampled; the squares and names are drawn on the image after.
   if (resampled_) {
-    for (int y = 0; y < work_.height(); ++y) Compose(y, true);
+    RestoreListSea();
     for (int c = 0; c < list.columnCount; ++c) {
       const PlayerListColumn& column = list.columns[static_cast<std::size_t>(c)];
       if (!column.face || !options.smilies) continue;
@@ -764,7 +782,7 @@ void MapRenderer::RedrawPlayerList(const Game& game) {
       if (row < 2) p.setClipRect(column.nameClip.translated(0, row * column.nameClip.height()));
       const bool marked = current && column.nameMarksCurrent;
       p.setPen(QColor(marked ? colours.Marked(player) : colours.Normal(player)));
-      p.drawText(QRect(column.name + down, QSize(400, 40)), Qt::AlignLeft | Qt::AlignTop,
+      p.drawText(QRect(column.name + down, kListNameBox), Qt::AlignLeft | Qt::AlignTop,
                  QString::fromStdString(s.playerNames[player]));
       p.restore();
       if (faces && !nobody && !resampled_) {

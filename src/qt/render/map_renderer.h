@@ -109,10 +109,11 @@ class MapRenderer {
   void DrawFace(QPoint at, const QImage& face, bool onLand);
   // Whether (x, y) of the canvas is sea (or outside the mask).
   bool IsSea(int x, int y) const;
-  // Row y of the composed picture, where the mask says sea only (seaOnly)
-  // or everywhere.
-  void Compose(int y, bool seaOnly);
-  // The sea of the image as the composed picture has it.
+  // Row y of the composed picture.
+  void Compose(int y);
+  // The sea of the player list's area on the canvas as it was composed.
+  void RestoreListSea();
+  // The same on the image.
   void RestoreSea();
   // Resampling of the canvas into the image at a scale that is not the
   // artwork's: each image pixel is the area average of the canvas pixels
@@ -147,15 +148,16 @@ class MapRenderer {
   // rebuild: a rebuild for another scale draws the list again.
   bool listShown_ = false;
   double builtScale_ = 0;  // a rebuild: labels are resampled all at once at its end
-  // The map's picture and the sea behind it, as decoded: palette pictures
-  // stay in 8 bits, and the composed picture is made again from them where
-  // it is needed instead of being kept in 32 bits beside the image.
+  // The map's picture and the sea behind it, as decoded (palette pictures
+  // stay in 8 bits), only while a rebuild composes them.
   QImage picture_;
   QImage mask_;  // 0 on land: one bit a pixel, or 8-bit grey for a mask of greys
   QImage background_;
   std::array<std::vector<QRgb>, 2> row_;  // rows of picture_ and background_ in 32 bits
-  MapId pictureMap_ = MapId::World;
-  ScreenLayout pictureLayout_ = ScreenLayout::Large;
+  // The canvas under the player list as composed, and where it lies: only
+  // the list draws on the sea.
+  QImage listSea_;
+  QPoint listSeaAt_;
   std::array<QImage, 5> faces_;
   QImage faceMask_;
   QImage ring_;

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <array>
 #include <optional>
 
@@ -35,6 +36,12 @@ struct PlayerListLayout {
   int columnCount;
   std::array<PlayerListColumn, 2> columns;
 };
+
+// The box a name is drawn in, from its point; rows below the first two
+// are not cut to a band.
+constexpr QSize kListNameBox(400, 40);
+// A face's side in map pixels.
+constexpr int kListFaceSide = 15;
 
 namespace player_list {
 
@@ -91,6 +98,23 @@ inline PlayerListLayout PlayerListLayoutOf(MapId map, ScreenLayout layout) {
           {large ? kWorld2LargeLeft : kWorldSmall, large ? kWorld2LargeRight : kWorld2SmallRight}};
   }
   return {false, 1, {kWorldLarge}};
+}
+
+// Where the list may draw on the map picture: every row of every column,
+// whether its player is in the game or not.
+inline QRect PlayerListArea(MapId map, ScreenLayout layout) {
+  const PlayerListLayout list = PlayerListLayoutOf(map, layout);
+  QRect area;
+  for (int c = 0; c < list.columnCount; ++c) {
+    const PlayerListColumn& column = list.columns[static_cast<std::size_t>(c)];
+    for (int row = 0; row <= column.lastPlayer - column.firstPlayer; ++row) {
+      const QPoint down(0, row * column.rowStep);
+      area |= column.square.translated(down) | column.currentMark.translated(down);
+      area |= QRect(column.name + down, kListNameBox);
+      if (column.face) area |= QRect(*column.face + down, QSize(kListFaceSide, kListFaceSide));
+    }
+  }
+  return area;
 }
 
 }  // namespace korvane

@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "qt/dialogs/device_lines.h"
+#include "qt/render/map_renderer.h"
 
 namespace korvane {
 
@@ -168,27 +170,49 @@ void Draw(QPainter& p, CommandIcon icon) {
   }
 }
 
+// A square picture made for each size in device pixels (QIcon asks for the
+// logical size times the ratio, and the default scaledPixmap comes here),
+// painted at the painter's own ratio.
+class SquareIconEngine : public QIconEngine {
+ public:
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = DeviceRatioOf(*painter);
+    QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+
+ protected:
+  // The greyed (or otherwise marked) form the style derives, as it does for
+  // pictures handed to QIcon as pixmaps.
+  static QPixmap Styled(QIcon::Mode mode, const QPixmap& picture) {
+    if (mode == QIcon::Normal) return picture;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return picture;
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+  }
+};
+
 // Paints the picture for every size and device pixel ratio asked, so a
 // toolbar at 150 % or 200 % gets it drawn at its own resolution rather than
 // a resampled copy, and a window moved to another screen gets the one for
 // that screen. The last few pictures are kept, by device size and mode (and
 // the palette the greyed ones come from), as a toolbar asks again at every
 // repaint.
-class CommandIconEngine final : public QIconEngine {
+class CommandIconEngine final : public SquareIconEngine {
  public:
   explicit CommandIconEngine(CommandIcon icon) : icon_(icon) {}
 
   QIconEngine* clone() const override { return new CommandIconEngine(icon_); }
   QString key() const override { return QStringLiteral("KorvaneCommandIcon"); }
 
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const int side = std::min(size.width(), size.height());
-    return {side, side};
-  }
-
-  // `size` in device pixels (QIcon asks for the logical size times the
-  // ratio, and the default scaledPixmap comes here): the 16-pixel design
-  // scaled to fill it.
+  // The 16-pixel design scaled to fill the size.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const int side = std::min(size.width(), size.height());
     if (side <= 0) return {};
@@ -205,29 +229,13 @@ class CommandIconEngine final : public QIconEngine {
     Draw(p, icon_);
     p.end();
     picture.setDevicePixelRatio(1.0);
-    if (mode != QIcon::Normal) picture = Styled(mode, picture);
+    picture = Styled(mode, picture);
     if (kept_.size() >= kKept) kept_.erase(kept_.begin());
     kept_.push_back({side, mode, palette, picture});
     return picture;
   }
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal ratio = DeviceRatioOf(*painter);
-    QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
-    picture.setDevicePixelRatio(ratio);
-    painter->drawPixmap(rect, picture);
-  }
-
  private:
-  // The greyed (or otherwise marked) form the style derives, as it does for
-  // pictures handed to QIcon as pixmaps.
-  static QPixmap Styled(QIcon::Mode mode, const QPixmap& picture) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return picture;
-    QStyleOption option(0);
-    option.palette = QGuiApplication::palette();
-    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
-  }
-
   struct Kept {
     int side;
     QIcon::Mode mode;
@@ -241,6 +249,40 @@ class CommandIconEngine final : public QIconEngine {
   std::vector<Kept> kept_;
 };
 
+// The program's icon, read from its pictures only when a size is asked for.
+// Handed to QIcon as files, every size would be read at once and kept as a
+// pixmap for the window's life (a third of a megabyte, the 256-pixel one
+// mostly), though the window system takes them once, when the window gets
+// its icon.
+class ProgramIconEngine final : public SquareIconEngine {
+ public:
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+  QString key() const override { return QStringLiteral("KorvaneProgramIcon"); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : kSides) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  // The picture drawn for the size, or the next larger one scaled down to it.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    const int* drawn =
+        std::find_if(std::begin(kSides), std::end(kSides), [side](int s) { return s >= side; });
+    const int from = drawn == std::end(kSides) ? kSides[std::size(kSides) - 1] : *drawn;
+    QImage picture = ReadPicture(QStringLiteral(":/icons/korvane-%1.png").arg(from));
+    if (from != side) {
+      picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return Styled(mode, QPixmap::fromImage(std::move(picture)));
+  }
+
+ private:
+  static constexpr int kSides[] = {16, 32, 48, 64, 128, 256};
+};
+
 }  // namespace
 
 QIcon CommandIconOf(CommandIcon icon) {
@@ -249,11 +291,7 @@ QIcon CommandIconOf(CommandIcon icon) {
 }
 
 QIcon ApplicationIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QString(":/icons/korvane-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
+  return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace korvane

@@ -109,12 +109,15 @@ void MapView::paintEvent(QPaintEvent*) {
   if (shown.height() < height()) {
     painter.fillRect(QRectF(0, shown.height(), width(), height() - shown.height()), Qt::black);
   }
+  if (painted_) return;
+  painted_ = true;
   if (reportFirstPaint_) {
-    reportFirstPaint_ = false;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(stderr, "first-paint %lld\n",
                  static_cast<long long>(std::chrono::nanoseconds(now).count()));
   }
+  // Not from inside the paint: what follows may change the window.
+  QMetaObject::invokeMethod(this, &MapView::firstPainted, Qt::QueuedConnection);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

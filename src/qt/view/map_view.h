@@ -35,6 +35,11 @@ class MapView final : public QWidget {
   // A point of the window, in map pixels: the board may be larger.
   QPoint ToMap(QPointF at) const;
 
+ signals:
+  // Once, after the first map has been painted: what can wait until the
+  // player sees the board goes here.
+  void firstPainted();
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -49,7 +54,8 @@ class MapView final : public QWidget {
   GameHost& host_;
   std::map<CommandId, QAction*> actions_;
   QMenu* turnMenu_ = nullptr;
-  // For bench/startup: whether the first map on the screen is still to be
+  bool painted_ = false;
+  // For bench/startup: whether the first map on the screen is to be
   // reported (only when KORVANE_REPORT_FIRST_PAINT is set).
   bool reportFirstPaint_ = qEnvironmentVariableIsSet("KORVANE_REPORT_FIRST_PAINT");
 };

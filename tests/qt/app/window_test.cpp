@@ -194,6 +194,29 @@ TEST_F(Window, ClientAreaHoldsTheMapOfEachLayoutAndIsFixed) {
   EXPECT_EQ(FrameOrigin(ScreenLayout::Large, {1024, 768, false}, 20), QPoint(30, 7));
 }
 
+// The icon goes on once the map is on the screen, with every drawn size,
+// each read from its own picture; a size between them is the next larger
+// picture scaled down.
+TEST_F(Window, TheIconComesWithTheFirstMapInEverySize) {
+  EXPECT_TRUE(frame->windowIcon().availableSizes().isEmpty());
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QTRY_VERIFY(!frame->windowIcon().availableSizes().isEmpty());
+  const QIcon icon = frame->windowIcon();
+  QList<QSize> drawn;
+  for (const int side : {16, 32, 48, 64, 128, 256}) {
+    drawn << QSize(side, side);
+    const QImage file(QStringLiteral(":/icons/korvane-%1.png").arg(side));
+    EXPECT_EQ(
+        icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << side;
+  }
+  EXPECT_EQ(icon.availableSizes(), drawn);
+  EXPECT_EQ(icon.pixmap(24, 24).size(), QSize(24, 24));
+  EXPECT_EQ(icon.pixmap(512, 512).size(), QSize(512, 512));
+}
+
 TEST_F(Window, NarrowScreenDisablesTheScreenSizesAndShowsTheSmallMap) {
   Open({1000, 740, false});
   EXPECT_FALSE(view().ActionOf(CommandId::ScreenSmall)->isEnabled());

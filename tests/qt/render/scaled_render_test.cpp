@@ -203,6 +203,52 @@ TEST_P(ScaledRender, AnotherScaleKeepsThePlayerList) {
   EXPECT_TRUE(rescaled == r.image());
 }
 
+// The list is drawn over the sea, every row with a name as long as a name
+// may be and a face or a square; once no game is in progress it goes, and
+// the sea under it is the composed one again, to the pixel, on the sea's
+// own picture as on a solid colour. (Where a square or a name reaches the
+// land, the next fill of that territory takes it away.)
+TEST_P(ScaledRender, ThePlayerListLeavesTheSeaAsComposed) {
+  GameState& s = game.state;
+  s.playerCount = 10;
+  for (int p = 1; p <= 10; ++p) s.playerNames[p] = "WWWWWWWWWWWWWWWWWWWW";
+  for (const bool solid : {true, false}) {
+    for (const bool smilies : {false, true}) {
+      for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "ratio " << ratio << (solid ? " solid" : "")
+                                          << (smilies ? " smilies" : ""));
+        r.options.solidBackground = solid;
+        r.options.smilies = smilies;
+        s.currentPlayer = 0;
+        Build(ratio);
+        const QImage composed = r.image();
+        s.currentPlayer = 10;
+        r.RedrawPlayerList(game);
+        s.currentPlayer = 0;
+        r.RedrawPlayerList(game);
+        const QImage mask = LoadMapPicture(GetParam().map, GetParam().layout, true, ratio);
+        int listed = 0, left = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+          for (int x = 0; x < mask.width(); ++x) {
+            if (!(mask.pixel(x, y) & 0xFFFFFF)) continue;
+            left += composed.pixel(x, y) != r.image().pixel(x, y);
+          }
+        }
+        s.currentPlayer = 10;
+        r.RedrawPlayerList(game);
+        for (int y = 0; y < mask.height(); ++y) {
+          for (int x = 0; x < mask.width(); ++x) {
+            listed +=
+                (mask.pixel(x, y) & 0xFFFFFF) && composed.pixel(x, y) != r.image().pixel(x, y);
+          }
+        }
+        EXPECT_GT(listed, 500);
+        EXPECT_EQ(left, 0);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, ScaledRender,
                          ::testing::Values(Case{MapId::World, ScreenLayout::Large},
                                            Case{MapId::World, ScreenLayout::Small},
