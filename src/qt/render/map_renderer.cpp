@@ -245,6 +245,36 @@ void DropArtReadAhead() {
   a.pending.clear();
 }
 
+PictureRuns::PictureRuns(const QImage& picture) : size_(picture.size()) {
+  const bool indexed = picture.format() == QImage::Format_Indexed8;
+  const QList<QRgb> table = indexed ? picture.colorTable() : QList<QRgb>();
+  rowStart_.reserve(static_cast<std::size_t>(size_.height()) + 1);
+  for (int y = 0; y < size_.height(); ++y) {
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    const uchar* row = picture.constScanLine(y);
+    for (int x = 0; x < size_.width(); ++x) {
+      const QRgb colour = indexed ? (row[x] < table.size() ? table[row[x]] : 0xFF000000u)
+                                  : reinterpret_cast<const QRgb*>(row)[x];
+      if (x > 0 && runs_.back().colour == colour) {
+        ++runs_.back().length;
+      } else {
+        runs_.push_back({colour, 1});
+      }
+    }
+  }
+  rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  runs_.shrink_to_fit();
+}
+
+const QRgb* PictureRuns::Row(int y, QRgb* out) const {
+  QRgb* to = out;
+  const auto row = static_cast<std::size_t>(y);
+  for (std::uint32_t i = rowStart_[row]; i < rowStart_[row + 1]; ++i) {
+    to = std::fill_n(to, runs_[i].length, runs_[i].colour);
+  }
+  return out;
+}
+
 QImage LoadMapPicture(MapId map, ScreenLayout layout, bool mask, int artScale) {
   return Rgb32(MapPicturePath(map, layout, mask, artScale));
 }
@@ -294,7 +324,7 @@ void MapRenderer::LoadArt(MapId map) {
     faceMask_ = Rgb32(AtScale("faces/mask", art));
     ring_ = Rgb32(AtScale("faces/ring", art));
   }
-  picture_ = Compact(ReadPicture(MapPicturePath(map, options.layout, false, art)));
+  picture_ = PictureRuns(Compact(ReadPicture(MapPicturePath(map, options.layout, false, art))));
   mask_ = PackedMask(ReadPicture(MapPicturePath(map, options.layout, true, art)));
   artScale_ = art;
 }
@@ -307,7 +337,12 @@ bool MapRenderer::PaintMap(const Game& game) {
 
 void MapRenderer::Rebuild(const Game& game) {
   const MapId map = game.state.currentMap;
-  LoadArt(map);
+  // The sea is composed once for a picture, a scale and a background: a
+  // rebuild for the same ones keeps it and lays the picture's land again.
+  const ComposedFrom from{map, options.layout, options.Scale(), options.solidBackground,
+                          options.backgroundColour};
+  const bool seaKept = composedFrom_ == from;
+  if (!seaKept) LoadArt(map);
   // The image of the last rebuild is drawn over again when it fits.
   // At the artwork's own scale the image is as large as its pictures (a map
   // may be a pixel short of the layout's size); at any other, as large as
@@ -328,17 +363,21 @@ void MapRenderer::Rebuild(const Game& game) {
     work_ = QImage();
     territoryOf_ = {};
   }
-  for (int y = 0; y < Canvas().height(); ++y) Compose(y);
-  // Once composed, only the player list's area of the sea is ever wanted
-  // again: the pictures would be more than a megabyte kept for it, and the
-  // next rebuild reads them again.
-  const QRect area = PlayerListArea(map, options.layout);
-  const QRect list = QRect(area.topLeft() * artScale_, area.size() * artScale_) & Canvas().rect();
-  listSea_ = Canvas().copy(list);
-  listSeaAt_ = list.topLeft();
-  picture_ = QImage();
-  background_ = QImage();
-  row_ = {};
+  if (seaKept) {
+    RestoreListSea();
+    for (int y = 0; y < Canvas().height(); ++y) ComposeLand(y);
+  } else {
+    for (int y = 0; y < Canvas().height(); ++y) Compose(y);
+    // Only the player list draws on the sea: its area as composed is all
+    // of the background still wanted, until it or the map changes.
+    const QRect area = PlayerListArea(map, options.layout);
+    const QRect list = QRect(area.topLeft() * artScale_, area.size() * artScale_) & Canvas().rect();
+    listSea_ = Canvas().copy(list);
+    listSeaAt_ = list.topLeft();
+    background_ = QImage();
+    row_ = {};
+    composedFrom_ = from;
+  }
   shown_.assign(static_cast<std::size_t>(game.state.territoryCount) + 1, Shown{});
   // At a resampled scale the fills and faces go into the canvas first, and
   // the image is resampled once from all of them.
@@ -363,7 +402,8 @@ void MapRenderer::Rebuild(const Game& game) {
 void MapRenderer::Compose(int y) {
   QImage& canvas = Canvas();
   auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-  const QRgb* pic = RowOf(picture_, y, row_[0]);
+  row_[0].resize(static_cast<std::size_t>(picture_.width()));
+  const QRgb* pic = picture_.Row(y, row_[0].data());
   const uchar* msk = mask_.constScanLine(y);
   const bool mono = mask_.format() == QImage::Format_Mono;
   const QRgb solid = ToQRgb(options.backgroundColour);
@@ -374,6 +414,19 @@ void MapRenderer::Compose(int y) {
     const QRgb grey = MaskAt(msk, x, mono);
     const QRgb b = x < bgWidth ? bg[x] : solid;
     out[x] = 0xFF000000u | (((b & (0x010101u * grey)) ^ pic[x]) & 0xFFFFFFu);
+  }
+}
+
+// Where the mask says land, the composed picture is the picture itself.
+void MapRenderer::ComposeLand(int y) {
+  QImage& canvas = Canvas();
+  auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+  row_[0].resize(static_cast<std::size_t>(picture_.width()));
+  const QRgb* pic = picture_.Row(y, row_[0].data());
+  const uchar* msk = mask_.constScanLine(y);
+  const bool mono = mask_.format() == QImage::Format_Mono;
+  for (int x = 0; x < canvas.width(); ++x) {
+    if (!MaskAt(msk, x, mono)) out[x] = 0xFF000000u | (pic[x] & 0xFFFFFFu);
   }
 }
 

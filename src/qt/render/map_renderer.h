@@ -7,6 +7,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/files/settings.h"
@@ -55,6 +56,29 @@ QSize ImagePixelSize(const DisplayOptions& options);
 inline constexpr QRgb kBorderColour = 0xFF0000FFu;     // (0, 0, 255)
 inline constexpr QRgb kHiddenColour = 0xFF404040u;     // (64, 64, 64)
 inline constexpr QRgb kLabelTextColour = 0xFF000040u;  // (0, 0, 64)
+
+// A picture of few colours as runs of one colour along each row: the map's
+// picture takes a small part of its 8-bit size this way.
+class PictureRuns {
+ public:
+  PictureRuns() = default;
+  explicit PictureRuns(const QImage& picture);
+
+  QSize size() const { return size_; }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  // Row y in 32 bits, written to `out` (width() of them); returns `out`.
+  const QRgb* Row(int y, QRgb* out) const;
+
+ private:
+  struct Run {
+    QRgb colour;
+    int length;
+  };
+  QSize size_;
+  std::vector<std::uint32_t> rowStart_;  // height() + 1: the runs of row y end where y + 1's begin
+  std::vector<Run> runs_;
+};
 
 // The off-screen picture of the map window: composed map, territory colours
 // and labels, the player list. Reads the game; changes none of it.
@@ -111,6 +135,8 @@ class MapRenderer {
   bool IsSea(int x, int y) const;
   // Row y of the composed picture.
   void Compose(int y);
+  // The same where the mask says land: the rest of the row is kept.
+  void ComposeLand(int y);
   // The sea of the player list's area on the canvas as it was composed.
   void RestoreListSea();
   // The same on the image.
@@ -148,9 +174,9 @@ class MapRenderer {
   // rebuild: a rebuild for another scale draws the list again.
   bool listShown_ = false;
   double builtScale_ = 0;  // a rebuild: labels are resampled all at once at its end
-  // The map's picture and the sea behind it, as decoded (palette pictures
-  // stay in 8 bits), only while a rebuild composes them.
-  QImage picture_;
+  // The map's picture, and the sea behind it as decoded (a palette picture
+  // stays in 8 bits) while a rebuild composes it.
+  PictureRuns picture_;
   QImage mask_;  // 0 on land: one bit a pixel, or 8-bit grey for a mask of greys
   QImage background_;
   std::array<std::vector<QRgb>, 2> row_;  // rows of picture_ and background_ in 32 bits
@@ -158,6 +184,16 @@ class MapRenderer {
   // the list draws on the sea.
   QImage listSea_;
   QPoint listSeaAt_;
+  // What the canvas's sea was composed from.
+  struct ComposedFrom {
+    MapId map;
+    ScreenLayout layout;
+    double scale;
+    bool solidBackground;
+    std::uint32_t backgroundColour;
+    friend bool operator==(const ComposedFrom&, const ComposedFrom&) = default;
+  };
+  std::optional<ComposedFrom> composedFrom_;
   std::array<QImage, 5> faces_;
   QImage faceMask_;
   QImage ring_;

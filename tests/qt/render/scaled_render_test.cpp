@@ -249,6 +249,30 @@ TEST_P(ScaledRender, ThePlayerListLeavesTheSeaAsComposed) {
   }
 }
 
+// A rebuild for the same picture, scale and background keeps the sea it
+// composed and lays the land again: after a game drew over both, it is the
+// image a renderer that never drew anything makes.
+TEST_P(ScaledRender, ARebuildOverAnOldImageIsAFreshOne) {
+  game.state.currentPlayer = 3;
+  for (const bool solid : {false, true}) {
+    for (const double ratio : {1.0, 2.0, 1.5}) {
+      SCOPED_TRACE(::testing::Message() << "ratio " << ratio << (solid ? " solid" : ""));
+      r.options.solidBackground = solid;
+      r.options.smilies = true;
+      Build(ratio);
+      r.RedrawPlayerList(game);
+      for (int t = 1; t <= game.state.territoryCount; t += 3) r.DrawLabel(game, t, 88, 2, true);
+      game.state.territories[5].owner = 4;
+      game.state.displayTable[5] = game.state.territories[5];
+      r.Rebuild(game);
+      MapRenderer fresh;
+      fresh.options = r.options;
+      fresh.Rebuild(game);
+      EXPECT_TRUE(fresh.image() == r.image());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, ScaledRender,
                          ::testing::Values(Case{MapId::World, ScreenLayout::Large},
                                            Case{MapId::World, ScreenLayout::Small},
