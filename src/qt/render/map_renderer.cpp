@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/render/map_renderer.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFont>
 #include <QImageReader>
+#include <QResource>
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
@@ -171,6 +175,20 @@ QRgb PlayerColours::Marked(int player) const {
 
 namespace {
 
+// A compiled-in picture is read from the program's own pages, which would
+// then stay in its memory (the sea's picture alone is close to half a
+// megabyte) though it is decoded once: they are handed back, and read from
+// the file again should the picture be wanted again.
+void ReleasePages(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+  const std::uintptr_t from = (begin + page - 1) / page * page;
+  const std::uintptr_t to = (begin + static_cast<std::uintptr_t>(resource.size())) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 QImage ReadPictureNow(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -179,7 +197,9 @@ QImage ReadPictureNow(const QString& path) {
   // each whether it reads PNG.
   QImageReader reader(&file, "png");
   reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  QImage picture = reader.read();
+  ReleasePages(path);
+  return picture;
 }
 
 // Pictures that ReadArtAhead is reading, each handed out once.
