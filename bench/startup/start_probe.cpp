@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "start_probe [--runs N] [--settle MS] [--then COMMAND] PROGRAM...\n");
     return 2;
   }
+  // A program just built still has its pages waiting to be written to the
+  // disk, and the kernel counts them as the process's own written memory.
+  sync();
   std::vector<std::vector<Run>> results(programs.size());
   for (int r = 0; r < runs; ++r) {
     for (std::size_t p = 0; p < programs.size(); ++p) {
