@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFont>
 #include <QImageReader>
-#include <QResource>
 #include <QPainter>
+#include <QResource>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -385,9 +385,9 @@ void MapRenderer::Rebuild(const Game& game) {
   }
   if (seaKept) {
     RestoreListSea();
-    for (int y = 0; y < Canvas().height(); ++y) ComposeLand(y);
+    for (int y = 0; y < Canvas().height(); ++y) Compose(y, true);
   } else {
-    for (int y = 0; y < Canvas().height(); ++y) Compose(y);
+    for (int y = 0; y < Canvas().height(); ++y) Compose(y, false);
     // Only the player list draws on the sea: its area as composed is all
     // of the background still wanted, until it or the map changes.
     const QRect area = PlayerListArea(map, options.layout);
@@ -418,8 +418,9 @@ void MapRenderer::Rebuild(const Game& game) {
   DropArtReadAhead();
 }
 
-// Background with the mask by AND, then the picture by XOR.
-void MapRenderer::Compose(int y) {
+// Background with the mask by AND, then the picture by XOR; land only (the
+// picture itself there) keeps the rest of the row.
+void MapRenderer::Compose(int y, bool landOnly) {
   QImage& canvas = Canvas();
   auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
   row_[0].resize(static_cast<std::size_t>(picture_.width()));
@@ -427,26 +428,14 @@ void MapRenderer::Compose(int y) {
   const uchar* msk = mask_.constScanLine(y);
   const bool mono = mask_.format() == QImage::Format_Mono;
   const QRgb solid = ToQRgb(options.backgroundColour);
-  const bool behind = !options.solidBackground && y < background_.height();
+  const bool behind = !landOnly && !options.solidBackground && y < background_.height();
   const QRgb* bg = behind ? RowOf(background_, y, row_[1]) : nullptr;
   const int bgWidth = behind ? background_.width() : 0;
   for (int x = 0; x < canvas.width(); ++x) {
     const QRgb grey = MaskAt(msk, x, mono);
+    if (landOnly && grey) continue;
     const QRgb b = x < bgWidth ? bg[x] : solid;
     out[x] = 0xFF000000u | (((b & (0x010101u * grey)) ^ pic[x]) & 0xFFFFFFu);
-  }
-}
-
-// Where the mask says land, the composed picture is the picture itself.
-void MapRenderer::ComposeLand(int y) {
-  QImage& canvas = Canvas();
-  auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-  row_[0].resize(static_cast<std::size_t>(picture_.width()));
-  const QRgb* pic = picture_.Row(y, row_[0].data());
-  const uchar* msk = mask_.constScanLine(y);
-  const bool mono = mask_.format() == QImage::Format_Mono;
-  for (int x = 0; x < canvas.width(); ++x) {
-    if (!MaskAt(msk, x, mono)) out[x] = 0xFF000000u | (pic[x] & 0xFFFFFFu);
   }
 }
 

@@ -133,10 +133,8 @@ class MapRenderer {
   void DrawFace(QPoint at, const QImage& face, bool onLand);
   // Whether (x, y) of the canvas is sea (or outside the mask).
   bool IsSea(int x, int y) const;
-  // Row y of the composed picture.
-  void Compose(int y);
-  // The same where the mask says land: the rest of the row is kept.
-  void ComposeLand(int y);
+  // Row y of the composed picture, or only where the mask says land.
+  void Compose(int y, bool landOnly);
   // The sea of the player list's area on the canvas as it was composed.
   void RestoreListSea();
   // The same on the image.
