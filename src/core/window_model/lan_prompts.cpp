@@ -44,6 +44,13 @@ void ListenFailed(Game& game, int port) {
   OfferNewAndOpen(game);
 }
 
+void LanPartsMissing(Game& game, const std::string& reason) {
+  game.UI().ShowError("Cannot start a network game: its network part could not be loaded.\n\n" +
+                      reason);
+  SetStatusText(game, " ");
+  OfferNewAndOpen(game);
+}
+
 bool LobbyKey(Game& game, LanConversation& lan) {
   if (!lan.OnStartKey()) return false;
   // Once the game runs, New and Open would leave the others without a host.

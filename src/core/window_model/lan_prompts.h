@@ -31,6 +31,11 @@ void LinkLostBeforeStart(Game& game, bool hostAnswered);
 // The host could not listen on the game's port: nobody could ever join.
 void ListenFailed(Game& game, int port);
 
+// The LAN game's sockets could not be had (their module did not load, for
+// `reason`): the player is told why, as after a port that could not be
+// listened on, and may start again with New or Open.
+void LanPartsMissing(Game& game, const std::string& reason);
+
 // F2 on the host. Returns false when the key was not the lobby's. A start
 // the lobby refused leaves New and Open enabled, so the host is not stuck;
 // a game that starts disables them again.

@@ -19,6 +19,7 @@
 #include "core/window_model/statistics_view.h"
 #include "core/window_model/status_panes.h"
 #include "qt/dialogs/statistics_pane.h"
+#include "qt/modules/module_loader.h"
 #include "qt/view/command_table.h"
 #include "qt/view/icons.h"
 
@@ -186,8 +187,7 @@ void MainWindow::ShowStatistics() {
   if (!statistics_) {
     QString error;
     statistics_ = dialogs::MakeStatisticsPane(
-        host_->game(), this,
-        dialogs::StatisticsModuleFolders(QCoreApplication::applicationDirPath()), error);
+        host_->game(), this, modules::ModuleFolders(QCoreApplication::applicationDirPath()), error);
     if (!statistics_) {
       QMessageBox::warning(
           this, QStringLiteral("Statistics"),

@@ -38,13 +38,9 @@ inline constexpr char kStatisticsMakerSymbol[] = "KorvaneMakeStatisticsWindow";
 // game itself loads the module.
 void UseStatisticsPaneMaker(StatisticsPaneMaker maker);
 
-// Where the module is looked for: beside the program (the build tree), then
-// in lib/korvane of the folder above it (an install with bin/), then in
-// lib/games/korvane (a Debian package, with /usr/games).
-QStringList StatisticsModuleFolders(const QString& programFolder);
-
-// The window, from the maker named or from the module in `folders`; nullptr
-// with `error` set when the module cannot be loaded.
+// The window, from the maker named or from the module korvane-statistics in
+// `folders` (modules::ModuleFolders); nullptr with `error` set when the
+// module cannot be loaded.
 StatisticsPane* MakeStatisticsPane(const Game& game, QWidget* parent, const QStringList& folders,
                                    QString& error);
 

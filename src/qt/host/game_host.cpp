@@ -20,8 +20,8 @@
 #include "core/window_model/status_panes.h"
 #include "qt/dialogs/dialogs.h"
 #include "qt/host/own_settings.h"
-#include "qt/net/host_search.h"
-#include "qt/net/qt_lan_transport.h"
+#include "qt/modules/module_loader.h"
+#include "qt/net/lan_parts.h"
 
 namespace korvane {
 
@@ -48,32 +48,38 @@ struct GameHost::CardWindowHolder {
 // replaced.
 class GameHost::LanSession final : public LanEvents {
  public:
-  LanSession(GameHost& host, int generation, int port)
+  LanSession(GameHost& host, int generation, int port, LanParts parts)
       : host_(host),
         generation_(generation),
-        conversation(host.game_, transport, port),
-        search(port),
-        join(host.game_, conversation, search) {
-    transport.SetEvents(this);
+        transport(std::move(parts.sockets)),
+        conversation(host.game_, *transport, port),
+        search(std::move(parts.search)),
+        join(host.game_, conversation, *search) {
+    transport->SetEvents(this);
     // Queued: a Cancel in the dialog that follows ends the search object,
-    // which must not happen while it is still sending its signal.
-    QObject::connect(
-        &search, &HostSearch::Found, &host,
-        [&host, generation](const QString& found) {
-          host.DeliverToLan(generation, [name = found.toStdString()](LanSession& l) {
-            l.join.OnHostFound(name);
-          });
+    // which must not happen while it is still sending its report.
+    search->SetReports(
+        [&host, generation](const std::string& found) {
+          QMetaObject::invokeMethod(
+              &host,
+              [&host, generation, found] {
+                host.DeliverToLan(generation,
+                                  [found](LanSession& l) { l.join.OnHostFound(found); });
+              },
+              Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &search, &HostSearch::NotFound, &host,
         [&host, generation] {
-          host.DeliverToLan(generation,
-                            [&host](LanSession& l) { host.FollowJoin(l.join.OnNoHostFound()); });
-        },
-        Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              &host,
+              [&host, generation] {
+                host.DeliverToLan(generation, [&host](LanSession& l) {
+                  host.FollowJoin(l.join.OnNoHostFound());
+                });
+              },
+              Qt::QueuedConnection);
+        });
   }
-  ~LanSession() override { transport.SetEvents(nullptr); }
+  ~LanSession() override { transport->SetEvents(nullptr); }
   LanSession(const LanSession&) = delete;
   LanSession& operator=(const LanSession&) = delete;
 
@@ -96,9 +102,9 @@ class GameHost::LanSession final : public LanEvents {
   GameHost& host_;
   int generation_;
   // Declared before the conversation, so the conversation goes first.
-  QtLanTransport transport;
+  std::unique_ptr<LanSockets> transport;
   LanConversation conversation;
-  HostSearch search;
+  std::unique_ptr<LanSearch> search;
   JoinFlow join;
 };
 
@@ -312,18 +318,25 @@ LanConversation* GameHost::lan() {
 }
 
 int GameHost::LanListeningPort() const {
-  return lan_ ? lan_->transport.ListeningPort() : 0;
+  return lan_ ? lan_->transport->ListeningPort() : 0;
 }
 
 // Runs inside the New Game command, once its dialogs chose a LAN kind.
 void GameHost::StartLan() {
   lan_.reset();
   if (!IsLanGame(game_.state)) return;
-  lan_ = std::make_unique<LanSession>(*this, ++lanGeneration_, lanPort_);
+  LanParts parts;
+  QString error;
+  if (!MakeLanParts(lanPort_, modules::ModuleFolders(QCoreApplication::applicationDirPath()), parts,
+                    error)) {
+    LanPartsMissing(game_, error.toStdString());
+    return;
+  }
+  lan_ = std::make_unique<LanSession>(*this, ++lanGeneration_, lanPort_, std::move(parts));
   lan_->conversation.WorkStrongTurnsAhead(true);
   if (game_.state.gameKind == GameKind::LanHost) {
     lan_->conversation.StartHosting();
-    if (lan_->transport.ListeningPort() == 0) {
+    if (lan_->transport->ListeningPort() == 0) {
       lan_.reset();
       ListenFailed(game_, lanPort_);
     }
@@ -360,7 +373,7 @@ bool GameHost::MayClose() {
     // under it, but not for ever for a peer that does not answer.
     QElapsedTimer waited;
     waited.start();
-    while (lan_->transport.AnyConnected() && waited.elapsed() < kGoodbyeWaitMs)
+    while (lan_->transport->AnyConnected() && waited.elapsed() < kGoodbyeWaitMs)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   }
   quitting_ = close;

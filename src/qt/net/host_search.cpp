@@ -42,6 +42,18 @@ void HostSearch::StartSearch() {
   Start(LocalCandidates(), searchPort_);
 }
 
+void HostSearch::SetReports(FoundReport found, NotFoundReport notFound) {
+  disconnect(foundReport_);
+  disconnect(notFoundReport_);
+  foundReport_ =
+      connect(this, &HostSearch::Found, this, [found = std::move(found)](const QString& host) {
+        if (found) found(host.toStdString());
+      });
+  notFoundReport_ = connect(this, &HostSearch::NotFound, this, [notFound = std::move(notFound)] {
+    if (notFound) notFound();
+  });
+}
+
 void HostSearch::TryNext() {
   if (probe_) {
     probe_->disconnect(this);

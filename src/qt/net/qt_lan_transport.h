@@ -7,25 +7,23 @@
 #include <QTcpSocket>
 #include <array>
 
-#include "core/platform/lan_transport.h"
+#include "qt/net/lan_parts.h"
 
 namespace korvane {
 
 // The LAN connections on Qt's sockets: non-blocking, on the thread that owns
 // this object (the window's), each event handed to LanEvents as it comes.
 // The owner delivers them no sooner than the core may take them.
-class QtLanTransport final : public QObject, public LanTransport {
+class QtLanTransport final : public QObject, public LanSockets {
   Q_OBJECT
 
  public:
   explicit QtLanTransport(QObject* parent = nullptr);
   ~QtLanTransport() override;
 
-  void SetEvents(LanEvents* events) { events_ = events; }
-  // The port actually listened on (Listen(0) takes any free one).
-  int ListeningPort() const;
-  // Whether any connection is still up (a peer that closed its end is gone).
-  bool AnyConnected() const;
+  void SetEvents(LanEvents* events) override { events_ = events; }
+  int ListeningPort() const override;
+  bool AnyConnected() const override;
 
   bool Listen(int port) override;
   void StopListening() override;
@@ -44,3 +42,7 @@ class QtLanTransport final : public QObject, public LanTransport {
 };
 
 }  // namespace korvane
+
+// The module's maker (lan_module.cpp), for a program that links the LAN
+// parts in.
+extern "C" void KorvaneMakeLanParts(int searchPort, korvane::LanParts& parts);

@@ -59,6 +59,8 @@ struct Window {
   QTemporaryDir folder;
   std::unique_ptr<MainWindow> frame;
   Window() {
+    // Linked in here, where the game loads them from its module.
+    UseLanPartsMaker(&KorvaneMakeLanParts);
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();
@@ -206,6 +208,49 @@ TEST(LanWindows, HostingOnATakenPortSaysSo) {
                                                 " is in use by another program.");
   EXPECT_TRUE(host.Enabled(CommandId::NewGame));
   EXPECT_TRUE(host.Enabled(CommandId::Open));
+}
+
+// Without the LAN parts (the module missing from every folder the game looks
+// in, or a maker that makes nothing) neither side can start: the player is
+// told why, New and Open come back, and a later LAN game with the parts
+// starts as ever.
+TEST(LanWindows, WithoutTheNetworkPartsThePlayerIsToldAndMayStartAgain) {
+  struct Case {
+    LanPartsMaker maker;
+    int kind;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{nullptr, 3, "korvane-lan"},
+           Case{nullptr, 4, "korvane-lan"},
+           Case{[](int, LanParts&) {}, 3, "made no connections"},
+       }) {
+    AnswerLanDialogs answers;
+    Window window;
+    window.gameHost().SetLanPort(0);
+    // The test program's folder holds no module.
+    UseLanPartsMaker(c.maker);
+    window.gameHost().game().dialogs.kind = c.kind;
+    window.gameHost().game().dialogs.hostName = "127.0.0.1";
+    window.gameHost().RunCommand(CommandId::NewGame);
+    EXPECT_EQ(window.gameHost().lan(), nullptr) << c.kind;
+    ASSERT_EQ(answers.boxes.size(), 1) << c.kind;
+    EXPECT_TRUE(answers.boxes[0].startsWith(
+        "Cannot start a network game: its network part could not be loaded.\n\n"))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(c.reason)) << answers.boxes[0].toStdString();
+    EXPECT_EQ(window.s().statusText, " ");
+    EXPECT_TRUE(window.Enabled(CommandId::NewGame));
+    EXPECT_TRUE(window.Enabled(CommandId::Open));
+
+    UseLanPartsMaker(&KorvaneMakeLanParts);
+    window.gameHost().game().dialogs.kind = 3;
+    window.gameHost().RunCommand(CommandId::NewGame);
+    ASSERT_NE(window.gameHost().lan(), nullptr) << c.kind;
+    EXPECT_GT(window.gameHost().LanListeningPort(), 0);
+    EXPECT_EQ(window.s().statusText, lan_text::kWaitingForJoiners);
+    EXPECT_EQ(answers.boxes.size(), 1) << answers.boxes.join(" | ").toStdString();
+  }
 }
 
 // The box that ends a LAN game differs from the file errors' warnings.

@@ -11,6 +11,7 @@
 #include "qt/app/main_window.h"
 #include "qt/dialogs/statistics_window.h"
 #include "qt/modal_answer.h"
+#include "qt/net/qt_lan_transport.h"
 
 namespace korvane::testing {
 
@@ -39,8 +40,9 @@ struct WindowFixture : ::testing::Test {
   std::unique_ptr<MainWindow> frame;
 
   void Open(ScreenFacts screen = {1280, 1024, false}) {
-    // Linked in here, where the game loads it from its module.
+    // Linked in here, where the game loads them from their modules.
     dialogs::UseStatisticsPaneMaker(&KorvaneMakeStatisticsWindow);
+    UseLanPartsMaker(&KorvaneMakeLanParts);
     ProgramFolders folders;
     folders.data = (folder.path() + "/data").toStdString();
     folders.games = (folder.path() + "/games").toStdString();

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "qt/dialogs/statistics_pane.h"
 #include "qt/dialogs/statistics_window.h"
+#include "qt/modules/module_loader.h"
 
 namespace korvane::dialogs {
 namespace {
@@ -22,7 +23,7 @@ TEST(StatisticsModule, IsLookedForBesideTheProgramThenInItsLibFolder) {
                 {"/home/ann/.local/bin", "/home/ann/.local/lib/korvane",
                  "/home/ann/.local/lib/games/korvane"}},
        }) {
-    EXPECT_EQ(StatisticsModuleFolders(c.program), c.folders) << c.program;
+    EXPECT_EQ(modules::ModuleFolders(c.program), c.folders) << c.program;
   }
 }
 
