@@ -74,17 +74,18 @@ StartRequest ReadCommandLine(const QStringList& arguments) {
                                QStringLiteral("[FILE]"));
   AddQtOptions(parser);
 
-  const QString usage = parser.helpText();
+  // Only when shown: it names the program, which takes an application.
+  const auto usage = [&parser] { return parser.helpText(); };
   if (!parser.parse(arguments)) {
-    return Answer({}, parser.errorText() + QLatin1Char('\n') + usage, 2);
+    return Answer({}, parser.errorText() + QLatin1Char('\n') + usage(), 2);
   }
-  if (parser.isSet(help)) return Answer(usage, {}, 0);
+  if (parser.isSet(help)) return Answer(usage(), {}, 0);
   if (parser.isSet(version)) {
     return Answer(QStringLiteral("korvane %1\n").arg(ProgramVersion()), {}, 0);
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
-    return Answer({}, QStringLiteral("Only one FILE can be opened.\n") + usage, 2);
+    return Answer({}, QStringLiteral("Only one FILE can be opened.\n") + usage(), 2);
   }
   StartRequest request;
   // The file dialog gives a full path too; Save then writes to the same

@@ -37,7 +37,13 @@ std::filesystem::path FolderOf(QStandardPaths::StandardLocation where) {
 
 // The arguments are read before the window's application exists, so that
 // --help, --version and a wrong option answer on a terminal with no display.
+// A start that opens the window needs no application for it; an answer
+// names the program, and is made again with one that lives just for it.
 StartRequest ReadArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const StartRequest request = ReadCommandLine(arguments);
+  if (request.openWindow) return request;
   const QCoreApplication terminal(argc, argv);
   return ReadCommandLine(QCoreApplication::arguments());
 }
