@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   const int guessed = ArtScaleFor(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
   ReadArtAhead(MapId::World, guessed);
   QApplication app(argc, argv);
+  LoadFontsAhead(QApplication::font());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const int wanted = ArtScaleFor(screen->devicePixelRatio());
     if (wanted != guessed) ReadArtAhead(MapId::World, wanted);

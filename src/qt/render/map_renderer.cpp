@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
@@ -257,6 +258,17 @@ void ReadArtAhead(MapId map, int artScale) {
           promises[i] = {};
         }
       }));
+}
+
+void LoadFontsAhead(const QFont& frame) {
+  ReadAhead& a = Ahead();
+  const std::lock_guard lock(a.mutex);
+  a.readers.push_back(std::async(std::launch::async, [frame] {
+    for (const QFont& font :
+         {frame, LabelFont(ScreenLayout::Large, false, 1.0), ListFont(ScreenLayout::Large)}) {
+      (void)QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+    }
+  }));
 }
 
 void DropArtReadAhead() {

@@ -222,5 +222,10 @@ QImage ReadPicture(const QString& path);
 // rebuild drops what it did not take.
 void ReadArtAhead(MapId map, int artScale = 1);
 void DropArtReadAhead();
+// Loads the font database and the fonts of the frame (`frame`), the labels
+// and the player list on a thread of their own, once the application is up:
+// whichever thread first draws a text would otherwise wait for them, and
+// the window's frame is built meanwhile.
+void LoadFontsAhead(const QFont& frame);
 
 }  // namespace korvane
