@@ -61,6 +61,18 @@ QString AtScale(const char* name, int artScale) {
       .arg(QLatin1String(name), QLatin1String(artScale == 2 ? "@2x" : ""));
 }
 
+// The player list's five faces, their mask and the ring, in that order.
+std::array<QString, 7> FacePicturePaths(int artScale) {
+  std::array<QString, 7> paths;
+  for (int i = 0; i < 5; ++i) {
+    paths[static_cast<std::size_t>(i)] =
+        AtScale(QStringLiteral("faces/face%1").arg(i + 1).toLatin1().constData(), artScale);
+  }
+  paths[5] = AtScale("faces/mask", artScale);
+  paths[6] = AtScale("faces/ring", artScale);
+  return paths;
+}
+
 QString MapPicturePath(MapId map, ScreenLayout layout, bool mask, int artScale) {
   return QStringLiteral(":/maps/%1_%2%3%4.png")
       .arg(QLatin1String(MapName(map)),
@@ -110,15 +122,21 @@ inline unsigned MaskAt(const uchar* row, int x, bool mono) {
   return mono ? ((row[x >> 3] >> (7 - (x & 7))) & 1u) * 255u : row[x];
 }
 
+// Every index of a palette picture in 32 bits, black past its colours.
+std::array<QRgb, 256> PaletteOf(const QImage& image) {
+  std::array<QRgb, 256> table;
+  table.fill(0xFF000000u);
+  const QList<QRgb> colours = image.colorTable();
+  std::copy_n(colours.begin(), std::min<qsizetype>(colours.size(), 256), table.begin());
+  return table;
+}
+
 // Row y of a picture that Compact made, in 32 bits.
 const QRgb* RowOf(const QImage& image, int y, std::vector<QRgb>& scratch) {
   if (image.format() != QImage::Format_Indexed8) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
   }
-  std::array<QRgb, 256> table;
-  table.fill(0xFF000000u);
-  const QList<QRgb> colours = image.colorTable();
-  std::copy_n(colours.begin(), std::min<qsizetype>(colours.size(), 256), table.begin());
+  const std::array<QRgb, 256> table = PaletteOf(image);
   scratch.resize(static_cast<std::size_t>(image.width()));
   const uchar* in = image.constScanLine(y);
   for (std::size_t x = 0; x < scratch.size(); ++x) scratch[x] = table[in[x]];
@@ -238,10 +256,15 @@ void ReadArtAhead(MapId map, int artScale) {
   // Qt takes the first thread that asks for its own for the main thread:
   // this one asks before the reader does.
   (void)QThread::currentThread();
+  // The large layout's first: a newcomer's screen takes it. The faces are
+  // wanted on either.
   std::vector<QString> paths{AtScale("background", artScale)};
   for (const ScreenLayout layout : {ScreenLayout::Large, ScreenLayout::Small}) {
     for (const bool mask : {false, true}) {
       paths.push_back(MapPicturePath(map, layout, mask, artScale));
+    }
+    if (layout == ScreenLayout::Large) {
+      for (const QString& face : FacePicturePaths(artScale)) paths.push_back(face);
     }
   }
   std::vector<std::promise<QImage>> promises(paths.size());
@@ -279,19 +302,23 @@ void DropArtReadAhead() {
 
 PictureRuns::PictureRuns(const QImage& picture) : size_(picture.size()) {
   const bool indexed = picture.format() == QImage::Format_Indexed8;
-  const QList<QRgb> table = indexed ? picture.colorTable() : QList<QRgb>();
+  const std::array<QRgb, 256> table = PaletteOf(picture);
   rowStart_.reserve(static_cast<std::size_t>(size_.height()) + 1);
+  const int width = size_.width();
   for (int y = 0; y < size_.height(); ++y) {
     rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-    const uchar* row = picture.constScanLine(y);
-    for (int x = 0; x < size_.width(); ++x) {
-      const QRgb colour = indexed ? (row[x] < table.size() ? table[row[x]] : 0xFF000000u)
-                                  : reinterpret_cast<const QRgb*>(row)[x];
-      if (x > 0 && runs_.back().colour == colour) {
-        ++runs_.back().length;
-      } else {
-        runs_.push_back({colour, 1});
-      }
+    const uchar* bytes = picture.constScanLine(y);
+    const auto* pixels = reinterpret_cast<const QRgb*>(bytes);
+    // A run ends where the next pixel differs: the indices of a palette
+    // picture are compared, not its colours.
+    const auto same = [&](int a, int b) {
+      return indexed ? bytes[a] == bytes[b] : pixels[a] == pixels[b];
+    };
+    for (int x = 0; x < width;) {
+      int end = x + 1;
+      while (end < width && same(end, x)) ++end;
+      runs_.push_back({indexed ? table[bytes[x]] : pixels[x], end - x});
+      x = end;
     }
   }
   rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
@@ -349,12 +376,10 @@ void MapRenderer::LoadArt(MapId map) {
   const int art = ArtScale();
   background_ = Compact(ReadPicture(AtScale("background", art)));
   if (art != artScale_) {
-    for (int i = 0; i < 5; ++i) {
-      const QByteArray name = QStringLiteral("faces/face%1").arg(i + 1).toLatin1();
-      faces_[static_cast<std::size_t>(i)] = Rgb32(AtScale(name.constData(), art));
-    }
-    faceMask_ = Rgb32(AtScale("faces/mask", art));
-    ring_ = Rgb32(AtScale("faces/ring", art));
+    const std::array<QString, 7> faces = FacePicturePaths(art);
+    for (std::size_t i = 0; i < faces_.size(); ++i) faces_[i] = Rgb32(faces[i]);
+    faceMask_ = Rgb32(faces[5]);
+    ring_ = Rgb32(faces[6]);
   }
   picture_ = PictureRuns(Compact(ReadPicture(MapPicturePath(map, options.layout, false, art))));
   mask_ = PackedMask(ReadPicture(MapPicturePath(map, options.layout, true, art)));
