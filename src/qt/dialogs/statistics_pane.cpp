@@ -5,28 +5,15 @@
 
 namespace korvane::dialogs {
 
-namespace {
-
-// The program's one choice of maker, set once at start or found once.
-StatisticsPaneMaker& Maker() {
-  static StatisticsPaneMaker maker = nullptr;
-  return maker;
-}
-
-}  // namespace
-
 void UseStatisticsPaneMaker(StatisticsPaneMaker maker) {
-  Maker() = maker;
+  modules::ChosenMaker<StatisticsPaneMaker>() = maker;
 }
 
 StatisticsPane* MakeStatisticsPane(const Game& game, QWidget* parent, const QStringList& folders,
                                    QString& error) {
-  if (!Maker()) {
-    Maker() = reinterpret_cast<StatisticsPaneMaker>(modules::LoadModuleFunction(
-        QStringLiteral("korvane-statistics"), kStatisticsMakerSymbol, folders, error));
-    if (!Maker()) return nullptr;
-  }
-  return Maker()(game, parent);
+  const StatisticsPaneMaker maker = modules::MakerOf<StatisticsPaneMaker>(
+      QStringLiteral("korvane-statistics"), kStatisticsMakerSymbol, folders, error);
+  return maker ? maker(game, parent) : nullptr;
 }
 
 }  // namespace korvane::dialogs

@@ -23,4 +23,20 @@ QStringList ModuleFolders(const QString& programFolder);
 QFunctionPointer LoadModuleFunction(const QString& name, const char* symbol,
                                     const QStringList& folders, QString& error);
 
+// The program's one choice of a module's maker, of its own type: set at
+// start by a program that links the module in (the tests), or found once.
+template <class Maker>
+Maker& ChosenMaker() {
+  static Maker maker = nullptr;
+  return maker;
+}
+
+// The maker chosen, or else the one `name` exports as `symbol` (then kept).
+template <class Maker>
+Maker MakerOf(const QString& name, const char* symbol, const QStringList& folders, QString& error) {
+  Maker& chosen = ChosenMaker<Maker>();
+  if (!chosen) chosen = reinterpret_cast<Maker>(LoadModuleFunction(name, symbol, folders, error));
+  return chosen;
+}
+
 }  // namespace korvane::modules

@@ -5,28 +5,16 @@
 
 namespace korvane {
 
-namespace {
-
-// The program's one choice of maker, set once at start or found once.
-LanPartsMaker& Maker() {
-  static LanPartsMaker maker = nullptr;
-  return maker;
-}
-
-}  // namespace
-
 void UseLanPartsMaker(LanPartsMaker maker) {
-  Maker() = maker;
+  modules::ChosenMaker<LanPartsMaker>() = maker;
 }
 
 bool MakeLanParts(int searchPort, const QStringList& folders, LanParts& parts, QString& error) {
-  if (!Maker()) {
-    Maker() = reinterpret_cast<LanPartsMaker>(modules::LoadModuleFunction(
-        QStringLiteral("korvane-lan"), kLanMakerSymbol, folders, error));
-    if (!Maker()) return false;
-  }
+  const LanPartsMaker maker = modules::MakerOf<LanPartsMaker>(QStringLiteral("korvane-lan"),
+                                                              kLanMakerSymbol, folders, error);
+  if (!maker) return false;
   parts = {};
-  Maker()(searchPort, parts);
+  maker(searchPort, parts);
   if (parts.sockets && parts.search) return true;
   parts = {};
   error = QStringLiteral("korvane-lan: the module made no connections or no search");
