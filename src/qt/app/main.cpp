@@ -69,12 +69,11 @@ int main(int argc, char** argv) {
     Print(stderr, request.error);
     return request.exitStatus;
   }
-  // Only once the short-lived application of the command line is gone: the
-  // reader must not share Qt's set-up with one that is torn down under it.
-  // The screen's ratio is known only once the application is up; a scale
-  // asked for in the environment tells which artwork it will want. A wrong
-  // guess costs only the reader's time: the first rebuild drops what it did
-  // not take.
+  // Only after the command line: an answer there makes and ends an
+  // application of its own, and the reader must not share Qt's set-up with
+  // one that is torn down under it. The screen's ratio is known only once the application is up; a
+  // scale asked for in the environment tells which artwork it will want. A wrong guess costs only
+  // the reader's time: the first rebuild drops what it did not take.
   const int guessed = ArtScaleFor(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
   ReadArtAhead(MapId::World, guessed);
   QApplication app(argc, argv);
