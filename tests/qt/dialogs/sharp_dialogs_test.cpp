@@ -11,18 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/files/settings.h"
 #include "core/platform/ui.h"
-#include "core/rules/cards.h"
-#include "core/state/game_state.h"
-#include "core/window_model/card_views.h"
 #include "picture_checks.h"
-#include "qt/dialogs/card_exchange_window.h"
 #include "qt/dialogs/card_icons.h"
-#include "qt/dialogs/card_trade_dialog.h"
-#include "qt/dialogs/cards_overview_dialog.h"
-#include "qt/dialogs/colours_dialog.h"
 #include "qt/view/icons.h"
+#include "sample_dialogs.h"
 
 namespace korvane::dialogs {
 namespace {
@@ -76,21 +69,9 @@ Part DialogPart(const char* name, std::shared_ptr<Dialog> dialog, QRect part, QC
 }
 
 std::vector<Part> Parts() {
-  GameState s;
-  s.playerCount = 3;
-  s.currentPlayer = 1;
-  s.players[1].cards = {2, 1, 1, 1};
-  s.playerNames[2] = "pc II";
   const QColor card(70, 55, 40);
   const QSize icon(kCardIconSize, kCardIconSize);
-  auto trade =
-      std::make_shared<CardTradeDialog>(nullptr, TradeViewOf(GenerateTradeOptions(2, 2, 0, 1)), 0);
-  auto overview =
-      std::make_shared<CardsOverviewDialog>(nullptr, CardsOverviewOf(s, DefaultPlayerColours()));
-  auto window = std::make_shared<CardExchangeWindow>(
-      nullptr, CardWindowOf(s, {{2, 2, 0, 1}, 15, 2}, DefaultPlayerColours()));
-  static ColourEdit colours{ColourSet{}};
-  auto coloursDialog = std::make_shared<ColoursDialog>(nullptr, colours);
+  const auto [trade, overview, window, coloursDialog] = MakeSampleDialogs();
   return {
       ToolbarIcon("new", CommandIcon::New, QColor(60, 60, 60)),
       ToolbarIcon("open", CommandIcon::Open, QColor(120, 90, 20)),
