@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/maps/map_selection.h"
+#include "dealt_board.h"
 
 namespace korvane {
 namespace {
@@ -13,13 +14,7 @@ class Renderer : public ::testing::TestWithParam<MapId> {
  protected:
   void SetUp() override {
     if (PointTablesFor(GetParam()).click.empty()) GTEST_SKIP() << "no artwork for this map";
-    LoadMap(game, GetParam());
-    GameState& s = game.state;
-    s.playerCount = 5;
-    for (int t = 1; t <= s.territoryCount; ++t) {
-      s.territories[t] = {t % 5 + 1, t};
-      s.displayTable[t] = s.territories[t];
-    }
+    DealRoundFive(game, GetParam());
     r.options.solidBackground = true;
     r.Rebuild(game);
   }

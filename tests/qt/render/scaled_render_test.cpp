@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "core/turns/new_game.h"
+#include "dealt_board.h"
 #include "qt/render/map_renderer.h"
 #include "qt/render/player_list_layout.h"
 #include "territory_fill.h"
@@ -43,13 +44,7 @@ struct Case {
 class ScaledRender : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    LoadMap(game, GetParam().map);
-    GameState& s = game.state;
-    s.playerCount = 5;
-    for (int t = 1; t <= s.territoryCount; ++t) {
-      s.territories[t] = {t % 5 + 1, t};
-      s.displayTable[t] = s.territories[t];
-    }
+    DealRoundFive(game, GetParam().map);
     r.options.solidBackground = true;
     r.options.layout = GetParam().layout;
   }
