@@ -5,7 +5,6 @@
 // paints them.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -68,11 +67,3 @@ void BM_CardIcons(benchmark::State& st) {
 BENCHMARK(BM_CardIcons)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

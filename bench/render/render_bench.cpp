@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 
 #include "core/game.h"
 #include "core/maps/map_selection.h"
@@ -79,11 +78,3 @@ static void BM_OneLabel(benchmark::State& st) {
 BENCHMARK(BM_OneLabel)
     ->ArgsProduct({{0, 1, 2}, {100, 150, 200, 300}})
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -3,8 +3,6 @@
 // end and its opening, and the core's recording of a turn end.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "core/game.h"
 #include "core/maps/map_selection.h"
 #include "qt/dialogs/statistics_window.h"
@@ -76,11 +74,3 @@ void BM_Open(benchmark::State& st) {
 BENCHMARK(BM_Open)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
